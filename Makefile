@@ -1,0 +1,39 @@
+# make        build the game, its tools, its assets and its tests
+# make run    build and start the game
+# make test   build everything and run every test, then the sanitizer build of the unit tests
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+JOBS       ?= $(shell nproc)
+CMAKE_GEN  := -G Ninja
+
+.PHONY: all deps configure run test test-main test-asan bench clean
+
+all: deps configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+deps:
+	@bash scripts/install-deps.sh
+
+configure:
+	@test -f $(BUILD)/build.ninja || cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+run: all
+	cd $(BUILD)/game && ./lorvendale
+
+test: test-main test-asan
+
+test-main: all
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+test-asan: all
+	@test -f $(ASAN_BUILD)/build.ninja || cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug \
+	  -DLV_SANITIZE=ON -DLV_BUILD_ASSETS=OFF -DLV_ASSET_DIR=$(abspath $(BUILD))/game
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L unit
+
+bench: all
+	cmake --build $(BUILD) --target lv_bench && $(BUILD)/bench/lv_bench
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,0 +1,1 @@
+#include "frame/game_state.h"

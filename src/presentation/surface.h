@@ -1,0 +1,40 @@
+// An off-screen picture surface: a 32-bit image with the drawing state that
+// the shape primitives use, and, for surfaces shown as framed windows, their
+// place on the game screen.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace lv {
+
+// Pixels are 0x00RRGGBB; the top byte is unused and kept 0.
+using Pixel = std::uint32_t;
+constexpr Pixel kBlack = 0x000000;
+constexpr Pixel kWhite = 0xFFFFFF;
+constexpr Pixel rgb(int r, int g, int b) {
+  return (Pixel(r & 255) << 16) | (Pixel(g & 255) << 8) | Pixel(b & 255);
+}
+
+// How a filled shape is combined with the pixels under it.
+enum class DrawMode { CopyPen, MaskPen, XorPen, Invert };
+
+struct Surface {
+  std::string name;            // the design's name, e.g. "msgbx"
+  int width = 0, height = 0;   // outer size for framed windows
+  std::vector<Pixel> pixels;   // width * height, row-major
+
+  DrawMode drawMode = DrawMode::CopyPen;
+  Pixel foreColour = kWhite;
+  Pixel backColour = kBlack;
+  Pixel fillColour = kBlack;
+  bool fillSolid = false;      // fill style: solid or transparent
+  bool persistent = true;      // keeps its image (the window itself does not)
+
+  // Place on the game screen; only framed surfaces are ever shown.
+  int left = 0, top = 0;
+  bool framed = false;
+  bool visible = false;
+};
+
+}  // namespace lv
