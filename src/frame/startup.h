@@ -1,0 +1,21 @@
+// Start-up: everything the tick handlers take for granted.
+#pragma once
+#include <stdexcept>
+#include <string>
+
+#include "frame/game_state.h"
+
+namespace lv {
+
+// A file the game cannot run without is missing or malformed. The message
+// names the file (and the line, where there is one).
+struct AssetError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Runs the start-up on g, whose platform must be set. The single-instance
+// check and the seeding from the clock are the caller's (the desktop main):
+// `seed` seeds g.rng. Throws AssetError when an asset cannot be loaded.
+void Form_Load(GameState& g, unsigned seed);
+
+}  // namespace lv

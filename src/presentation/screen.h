@@ -1,0 +1,16 @@
+// What the player sees: the window's front image with the shown framed
+// windows drawn over it.
+#pragma once
+#include <vector>
+
+#include "frame/game_state.h"
+
+namespace lv {
+
+constexpr int kScreenWidth = 736;
+constexpr int kScreenHeight = 544;
+
+// Composes the visible picture, kScreenWidth x kScreenHeight pixels, into `out`.
+void composeWindow(const GameState& g, std::vector<Pixel>& out);
+
+}  // namespace lv
