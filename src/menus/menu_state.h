@@ -5,9 +5,13 @@
 namespace lv {
 
 struct MenuState {
+  int menuScreen = 0;     // the sub-screen on show, 1..23
+  int commandCursor = 0;  // field command menu row
+
   template <class V>
   void members(V& v) {
-    (void)v;
+    LV_MEMBER(menuScreen);
+    LV_MEMBER(commandCursor);
   }
 };
 

@@ -5,9 +5,34 @@
 namespace lv {
 
 struct StoryState {
+  // Story progress (all saved with the game).
+  Arr<int, 32> storyFlag{};
+  Arr<int, 10> bossBeaten{};
+  Arr<int, 27> mapSwitch{};
+  Arr<int, 4> crystalHeld{};
+  Arr<int, 20> questFlag{};
+  Arr<int, 4> artLearned{};
+  int boatTaken = 0;
+  int goldStatues = 0;
+  int warpCount = 0;
+  int boatState = 0;
+  Arr<int, 999> wallBroken{};
+  Arr<int, 999> chestOpened{};
+
+  // Scenes.
+  int eventNo = 0;
+
+  // Staff roll.
+  int staffLine = 0;
+  int rollPixel = 0;
+
   template <class V>
   void members(V& v) {
-    (void)v;
+    LV_MEMBER(storyFlag); LV_MEMBER(bossBeaten); LV_MEMBER(mapSwitch);
+    LV_MEMBER(crystalHeld); LV_MEMBER(questFlag); LV_MEMBER(artLearned);
+    LV_MEMBER(boatTaken); LV_MEMBER(goldStatues); LV_MEMBER(warpCount);
+    LV_MEMBER(boatState); LV_MEMBER(wallBroken); LV_MEMBER(chestOpened);
+    LV_MEMBER(eventNo); LV_MEMBER(staffLine); LV_MEMBER(rollPixel);
   }
 };
 
