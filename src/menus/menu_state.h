@@ -8,10 +8,50 @@ struct MenuState {
   int menuScreen = 0;     // the sub-screen on show, 1..23
   int commandCursor = 0;  // field command menu row
 
+  // Inventory and spell lists.
+  int itemRow = 0, itemPage = 0;
+  int rowsPerPage = 10;      // always 10
+  int lastItemPage = 3;      // 40 slots
+  int listCursorCells = 20;  // list cursor width in cells, plus one
+  int itemListSide = 0;      // 0 the battle list `Items`, 1 the field list `items2`
+  int spellListSide = 0;
+
+  // Cursors of the small lists.
+  int magicTypeCursor = 0, buySellCursor = 0, serviceCursor = 0, warpCursor = 0;
+  int setupCursor = 0, floorCursor = 0, stockCursor = 0, spellCursor = 0;
+  int answerCursor = 0;
+
+  // File lists: the cursor, the bar drawn last, and "nothing drawn yet".
+  int fileCursor = 0, fileCursorPrev = 0, fileCursorFresh = 0;
+  int fileScreenKind = 0;  // 0 title, 1 load, 2 save
+
+  // Member choice.
+  int whoWindow = 0;  // 0 `whto`, 1 `wht2`
+  int whoCursor = 0;
+
+  // Battle command cross and target.
+  int battleCommand = 0;
+  int targetSide = 0, targetCursor = 0;
+  Arr<int, 4> targetBlocked{};
+
+  // Setup: 0 choosing the speed class, 1 choosing the font.
+  int setupStep = 0;
+
   template <class V>
   void members(V& v) {
-    LV_MEMBER(menuScreen);
-    LV_MEMBER(commandCursor);
+    LV_MEMBER(menuScreen); LV_MEMBER(commandCursor);
+    LV_MEMBER(itemRow); LV_MEMBER(itemPage); LV_MEMBER(rowsPerPage);
+    LV_MEMBER(lastItemPage); LV_MEMBER(listCursorCells); LV_MEMBER(itemListSide);
+    LV_MEMBER(spellListSide);
+    LV_MEMBER(magicTypeCursor); LV_MEMBER(buySellCursor); LV_MEMBER(serviceCursor);
+    LV_MEMBER(warpCursor); LV_MEMBER(setupCursor); LV_MEMBER(floorCursor);
+    LV_MEMBER(stockCursor); LV_MEMBER(spellCursor); LV_MEMBER(answerCursor);
+    LV_MEMBER(fileCursor); LV_MEMBER(fileCursorPrev); LV_MEMBER(fileCursorFresh);
+    LV_MEMBER(fileScreenKind);
+    LV_MEMBER(whoWindow); LV_MEMBER(whoCursor);
+    LV_MEMBER(battleCommand); LV_MEMBER(targetSide); LV_MEMBER(targetCursor);
+    LV_MEMBER(targetBlocked);
+    LV_MEMBER(setupStep);
   }
 };
 

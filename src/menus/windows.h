@@ -1,0 +1,28 @@
+// The menu windows: `アイテム一覧` clears and draws the window or windows of
+// the sub-screen on show, and the file list's keys.
+#pragma once
+#include "frame/game_state.h"
+#include "presentation/surface.h"
+
+namespace lv {
+
+// Draws the windows of `menuScreen` with their texts and the cursor box
+// already toggled at the cursor. Shows or hides windows only where a
+// sub-screen says so (the file lists show theirs).
+void アイテム一覧(GameState& g);
+
+// Clears a menu window to black.
+void clearWindow(Surface& s);
+
+// Up and Down on the file lists (screens 5 to 7): a refused move plays the
+// refusal sound; the bar cursor is redrawn once either way.
+void ファイル上(GameState& g);
+void ファイル下(GameState& g);
+// Shift on the load and save lists: back to the field command menu.
+void ファイル取消(GameState& g);
+
+// The text of file bar k (0..2) from the save list: "Newファイル" for an
+// empty slot, else "Level", the level, a blank and the place name.
+std::string fileBarText(GameState& g, int k);
+
+}  // namespace lv
