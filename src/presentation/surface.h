@@ -21,7 +21,9 @@ enum class DrawMode { CopyPen, MaskPen, XorPen, Invert };
 
 struct Surface {
   std::string name;            // the design's name, e.g. "msgbx"
-  int width = 0, height = 0;   // outer size for framed windows
+  // The drawing area; a framed window's outer size is 4 pixels larger (a
+  // 2-pixel frame on every side), with its outer top left at (left, top).
+  int width = 0, height = 0;
   std::vector<Pixel> pixels;   // width * height, row-major
 
   DrawMode drawMode = DrawMode::CopyPen;

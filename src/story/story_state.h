@@ -21,6 +21,8 @@ struct StoryState {
 
   // Scenes.
   int eventNo = 0;
+  // The scenario text table, [line 0..128][page 0..16].
+  Arr2<std::string, 128, 16> scenarioText{};
 
   // Staff roll.
   int staffLine = 0;
@@ -32,7 +34,7 @@ struct StoryState {
     LV_MEMBER(crystalHeld); LV_MEMBER(questFlag); LV_MEMBER(artLearned);
     LV_MEMBER(boatTaken); LV_MEMBER(goldStatues); LV_MEMBER(warpCount);
     LV_MEMBER(boatState); LV_MEMBER(wallBroken); LV_MEMBER(chestOpened);
-    LV_MEMBER(eventNo); LV_MEMBER(staffLine); LV_MEMBER(rollPixel);
+    LV_MEMBER(eventNo); LV_MEMBER(scenarioText); LV_MEMBER(staffLine); LV_MEMBER(rollPixel);
   }
 };
 
