@@ -37,6 +37,11 @@ struct MenuState {
   // Setup: 0 choosing the speed class, 1 choosing the font.
   int setupStep = 0;
 
+  // Quiz data [question 0..200][set 0..1] (text\quiz.txt); answer 0 is correct.
+  Arr<int, 1> questionCount{};
+  Arr2<std::string, 200, 1> questionText{};
+  Arr<Arr2<std::string, 200, 1>, 3> answerText{};  // [answer][question][set]
+
   template <class V>
   void members(V& v) {
     LV_MEMBER(menuScreen); LV_MEMBER(commandCursor);
@@ -52,6 +57,7 @@ struct MenuState {
     LV_MEMBER(battleCommand); LV_MEMBER(targetSide); LV_MEMBER(targetCursor);
     LV_MEMBER(targetBlocked);
     LV_MEMBER(setupStep);
+    LV_MEMBER(questionCount); LV_MEMBER(questionText); LV_MEMBER(answerText);
   }
 };
 

@@ -24,7 +24,8 @@ struct StoryState {
   // The scenario text table, [line 0..128][page 0..16].
   Arr2<std::string, 128, 16> scenarioText{};
 
-  // Staff roll.
+  // Staff roll: its lines (text\staffroll.txt); the line "*" ends it.
+  Arr<std::string, 300> staffLines{};
   int staffLine = 0;
   int rollPixel = 0;
 
@@ -34,7 +35,8 @@ struct StoryState {
     LV_MEMBER(crystalHeld); LV_MEMBER(questFlag); LV_MEMBER(artLearned);
     LV_MEMBER(boatTaken); LV_MEMBER(goldStatues); LV_MEMBER(warpCount);
     LV_MEMBER(boatState); LV_MEMBER(wallBroken); LV_MEMBER(chestOpened);
-    LV_MEMBER(eventNo); LV_MEMBER(scenarioText); LV_MEMBER(staffLine); LV_MEMBER(rollPixel);
+    LV_MEMBER(eventNo); LV_MEMBER(scenarioText); LV_MEMBER(staffLines); LV_MEMBER(staffLine);
+    LV_MEMBER(rollPixel);
   }
 };
 
