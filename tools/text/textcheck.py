@@ -1,0 +1,353 @@
+#!/usr/bin/env python3
+"""Checks the game's words in content/text/ against the rules the game relies on.
+
+Usage: textcheck.py TEXT_DIR [UNIFONT_JP_HEX]
+
+Every problem is printed as FILE:LINE: message; the exit status is 1 if there
+was any. The scene scripts address cells by number, so a missing or extra cell
+is as bad as a wrong word.
+"""
+import re
+import sys
+from pathlib import Path
+
+# Cells of the scenario table that hold a line, by page: (first, last, except).
+ASSIGNED = {
+    0: (0, 43, ()), 1: (0, 19, ()), 2: (0, 30, ()), 3: (0, 23, ()),
+    4: (0, 3, ()), 5: (0, 88, ()), 6: (0, 70, (6, 8, 9, 12, 13, 15, 16)),
+    7: (1, 10, ()), 8: (0, 11, ()), 9: (0, 6, ()), 10: (0, 25, ()),
+    11: (0, 24, ()), 12: (0, 11, ()), 13: (0, 33, ()),
+    14: (0, 38, (11, 12)), 15: (0, 54, (17,)), 16: (0, 20, ()),
+}
+ASSIGNED_COUNT = 514
+
+# Built by the game from fixed text and the currency unit; never in the file.
+BUILT = {(5, 87), (5, 88), (6, 3), (6, 4), (14, 36), (14, 37), (7, 2), (8, 0), (8, 1)}
+
+# The game appends this to the fortune teller's greeting.
+FORTUNE_GREETING = (6, 24)
+FORTUNE_ENDING = "占いは128G。"
+
+# Lines whose words are fixed: shops, inns, ports, switches, power, floors.
+FIXED = {
+    (1, 8): "店主：いらっしゃい。", (1, 9): "うちのウエポンズ、ケチなものだが買えよ！",
+    (1, 10): "おいおい、冷やかしかよー？", (1, 11): "金がねぇと商品を売る訳にはいかねぇぜ！",
+    (1, 12): "ありがとよ！", (1, 13): "いらっしゃい。",
+    (1, 14): "うちの薬、健康に最適なもの取り揃えているわ．",
+    (1, 15): "買っておいたほうが万一の時に役立つのに・・・・。",
+    (1, 16): "金がたりないわね・・・・。", (1, 17): "ありがとう！",
+    (1, 18): "アイテムがいっぱいよ。", (1, 19): "アイテムがいっぱいだ！",
+    (5, 36): "Ｐ00：パートナーがいない・・・・・。",
+    (5, 75): "いらっしゃい。", (5, 76): "当店の商品、高級品そろっているアル！",
+    (5, 77): "ちょっと、買わないんなら帰るアル！",
+    (5, 78): "何を寝ぼけておるアル？#その所持金では売れないアル。",
+    (5, 79): "ありがとアル！", (5, 80): "いらっしゃい。",
+    (5, 81): "うちの薬、健康に最適なもの取り揃えているわ．",
+    (5, 82): "買っておいたほうが万一の時に役立つのに・・・・。",
+    (5, 83): "金がたりないわね・・・・。", (5, 84): "ありがとう！",
+    (5, 85): "アイテムがいっぱいアル！", (5, 86): "アイテムがいっぱいよ。",
+    (6, 61): "いらっしゃいませ、ファーストフードはいかがですか？",
+    (6, 62): "お金が足りません。", (6, 63): "買わないんですか？",
+    (6, 64): "ありがとうございました。",
+    (6, 65): "いらっしゃい、帰る前に土産買わない？", (6, 66): "お金が足りないよ。",
+    (6, 67): "何も買わないの？", (6, 68): "ありがとう！",
+    (6, 69): "荷物がいっぱいです。", (6, 70): "荷物がいっぱいだよ。",
+    (7, 1): "店主：いらっしゃい、買い物？宿泊？貸し船？",
+    (7, 3): "店主：冷やかしに用はない！帰った！帰った！",
+    (7, 4): "店主：宿泊はこちらへ。", (7, 5): "店主：お金が足りないぞ！",
+    (7, 6): "店主：当店ではこれを扱っているんだが・・・・、",
+    (7, 7): "店主：ありがとよ！", (7, 8): "店主：向こうの島まで・・・・、",
+    (7, 9): "店主：出航だ！", (7, 10): "店主：アイテムがいっぱいだ！",
+    (8, 2): "店主：貧乏人に用はない！", (8, 10): "店主：海岸まで", (8, 11): "店主：出航だー！",
+    (14, 10): "パワーオン！", (14, 13): "スイッチを入れた。", (14, 14): "スイッチを切った。",
+    (14, 24): "いらっしゃい。", (14, 25): "うちのウエポンズ、高級なものだが買えよ！",
+    (14, 26): "何も買わないのか？", (14, 27): "お金が足りないぞ！", (14, 28): "ありがとよ！",
+    (14, 29): "いらっしゃい。", (14, 30): "うちの薬、健康に最適なもの取り揃えているわ．",
+    (14, 31): "買っておいたほうが万一の時に役立つのに・・・・。",
+    (14, 32): "金がたりないわね・・・・。", (14, 33): "ありがとう！",
+    (14, 34): "アイテムがいっぱいだ！", (14, 35): "アイテムがいっぱいよ。",
+    (15, 7): "Ｐ00：あれっ、この階へのスイッチ無効になっている。",
+}
+
+# Read as signs ("Ｃ7" + text + "Ｃ4↓"): no name codes there.
+SIGN_CELLS = {(14, 9), (14, 38)}
+
+STAFF_CAPTIONS = {
+    0: "★Staff★", 3: "Main Programmer", 9: "Event Scene", 10: "Programmer",
+    17: "Battle Scene", 18: " Programmer ", 24: "Map schroll ", 25: "Programmer",
+    31: "Commands Input ", 32: "  Programmer  ", 39: "Items Select", 40: " Programmer",
+    46: "Music・Sound Play", 47: "   Programmer    ", 53: "Character Designer",
+    59: "Enemies Designer", 65: "Map chips", 71: "Event graphic", 77: "Map layout",
+    83: "Original Music", 89: "Other Music", 114: "Arranged by", 120: "Sound Effects",
+    126: "Reference for", 127: "cult quiz", 160: "Scenario", 166: "Director",
+    172: "Executive Producer", 180: "  Thank you        ", 181: "   for playing！   ",
+    203: "*",
+}
+STAFF_NAME_LINES = (5, 12, 20, 27, 34, 42, 49, 55, 61, 67, 73, 79, 85, 115, 122,
+                    162, 168, 174, 182)
+STAFF_MUSIC_LINES = (91, 92, 93, 96, 99, 100, 101, 104, 105, 109, 110, 111, 112)
+STAFF_QUIZ_LINES = (130, 132, 137, 139, 144, 146, 153, 154)
+
+QUIZ_COUNTS = {0: 104, 1: 72}
+COLS, ROWS = 22, 4
+NAME_MAX = 4
+EFFECT_MAX = 36
+
+problems = []
+
+
+def problem(where, msg):
+    problems.append(f"{where}: {msg}")
+
+
+def read_table(path, fields):
+    """Yields (line number, fields) of the data lines of a text table."""
+    try:
+        raw = path.read_bytes()
+    except OSError as e:
+        problem(path, f"cannot read: {e}")
+        return
+    try:
+        text = raw.decode("utf-8")
+    except UnicodeDecodeError as e:
+        problem(path, f"not UTF-8: {e}")
+        return
+    if "\r" in text:
+        problem(path, "CR found; lines must end with LF only")
+    for no, line in enumerate(text.split("\n"), 1):
+        if not line or line.startswith("#"):
+            continue
+        parts = line.split("\t")
+        if len(parts) != fields:
+            problem(f"{path.name}:{no}", f"expected {fields} tab-separated fields, got {len(parts)}")
+            continue
+        yield no, parts
+
+
+def markup_problems(text, names_allowed=True):
+    """Checks the renderer's markup; returns the problems found."""
+    out = []
+    i = 0
+    while i < len(text):
+        c = text[i]
+        if c in "Ｃｃ":
+            d = text[i + 1:i + 2]
+            if not re.fullmatch("[0-7]", d):
+                out.append(f"colour code needs a digit 0-7 after {c}, got {d!r}")
+            i += 2
+            continue
+        if c in "Ｓｓ":
+            d = text[i + 1:i + 5]
+            if not re.fullmatch("[0-9]{4}", d) or int(d) > EFFECT_MAX:
+                out.append(f"sound code needs four digits naming effect 0..{EFFECT_MAX}, got {d!r}")
+            i += 5
+            continue
+        if c in "Ｐｐ":
+            d = text[i + 1:i + 3]
+            if not names_allowed:
+                out.append("name code in a text that is not shown by the message window")
+            elif not re.fullmatch("[0-9]{2}", d):
+                out.append(f"name code needs two digits, got {d!r}")
+            i += 3
+            continue
+        if c in "Ｑｑ":
+            out.append("Ｑ cuts off the sound effect; write the letter some other way")
+        i += 1
+    return out
+
+
+def rows_used(text, start_x=0):
+    """Rows the renderer needs: wraps before a glyph past x = 672, '#' breaks,
+    spaces advance without wrapping, markup takes no room and a name code takes
+    the room of the longest name."""
+    x, y = start_x, 0
+    top = 0
+    i = 0
+    while i < len(text):
+        c = text[i]
+        if c in " 　":
+            x += 32
+            i += 1
+            continue
+        if c in "Ｃｃ":
+            i += 2
+            continue
+        if c in "Ｓｓ":
+            i += 5
+            continue
+        if c == "#":
+            x, y = start_x, y + 32
+            i += 1
+            continue
+        if c in "Ｐｐ":
+            glyphs, i = NAME_MAX, i + 3
+        else:
+            glyphs, i = 1, i + 1
+        for _ in range(glyphs):
+            if x > 672:
+                x, y = start_x, y + 32
+            top = max(top, y)
+            x += 32
+    return top // 32 + 1
+
+
+def check_scenario(path, fixed=FIXED):
+    cells = {}
+    for no, (addr, text) in read_table(path, 2):
+        where = f"{path.name}:{no}"
+        m = re.fullmatch(r"(\d+)-(\d+)", addr)
+        if not m:
+            problem(where, f"bad address {addr!r}")
+            continue
+        cell = (int(m[1]), int(m[2]))
+        if not (0 <= cell[0] <= 16 and 0 <= cell[1] <= 128):
+            problem(where, f"address {addr} outside pages 0..16, lines 0..128")
+            continue
+        if cell in cells:
+            problem(where, f"address {addr} given twice")
+            continue
+        cells[cell] = (no, text)
+        if cell in BUILT:
+            problem(where, f"{addr} is built by the game and must not be in the file")
+        if not text:
+            problem(where, f"{addr} is empty")
+        if len(text) > 67:
+            problem(where, f"{addr} has {len(text)} characters, at most 67")
+        for msg in markup_problems(text, names_allowed=cell not in SIGN_CELLS):
+            problem(where, f"{addr}: {msg}")
+        shown = text + (FORTUNE_ENDING if cell == FORTUNE_GREETING else "")
+        shown = ("Ｃ7" + shown if cell in SIGN_CELLS else shown) + "Ｃ4↓"
+        if rows_used(shown) > ROWS:
+            problem(where, f"{addr} needs {rows_used(shown)} rows of the message window")
+        if cell in fixed and text != fixed[cell]:
+            problem(where, f"{addr} must read {fixed[cell]!r}")
+    expected = set()
+    for page, (first, last, skip) in ASSIGNED.items():
+        expected |= {(page, line) for line in range(first, last + 1) if line not in skip}
+    if len(expected) != ASSIGNED_COUNT:
+        problem(path.name, f"the table of assigned cells holds {len(expected)} cells")
+    for cell in sorted(expected - BUILT - cells.keys()):
+        problem(path.name, f"cell {cell[0]}-{cell[1]} is missing")
+    for cell in sorted(cells.keys() - expected):
+        problem(f"{path.name}:{cells[cell][0]}", f"cell {cell[0]}-{cell[1]} is not one the game uses")
+    return cells
+
+
+def check_quiz(path):
+    sets = {0: {}, 1: {}}
+    texts = []
+    for no, (addr, question, *answers) in read_table(path, 6):
+        where = f"{path.name}:{no}"
+        m = re.fullmatch(r"(\d+)-(\d+)", addr)
+        if not m or int(m[1]) not in sets or int(m[2]) > 200:
+            problem(where, f"bad address {addr!r}")
+            continue
+        qset, idx = int(m[1]), int(m[2])
+        if idx in sets[qset]:
+            problem(where, f"question {addr} given twice")
+            continue
+        sets[qset][idx] = no
+        texts += [question] + answers
+        if not question or len(question) > 62:
+            problem(where, f"question has {len(question)} characters, 1..62 allowed")
+        if rows_used(question) > ROWS:
+            problem(where, "question does not fit the question window")
+        for msg in markup_problems(question, names_allowed=False):
+            problem(where, msg)
+        for a in answers:
+            if not a or len(a) > 22 or "#" in a:
+                problem(where, f"answer {a!r} must be 1..22 characters without '#'")
+            for msg in markup_problems(a, names_allowed=False):
+                problem(where, f"answer {a!r}: {msg}")
+        if len(set(answers)) != 4:
+            problem(where, "the four answers must differ")
+    for qset, want in QUIZ_COUNTS.items():
+        got = sorted(sets[qset])
+        if got != list(range(want)):
+            problem(path.name, f"set {qset} must hold questions 0..{want - 1}, holds {len(got)}")
+    return texts
+
+
+def check_staffroll(path):
+    lines = {}
+    for no, (addr, text) in read_table(path, 2):
+        where = f"{path.name}:{no}"
+        if not addr.isdigit() or int(addr) > 300:
+            problem(where, f"bad index {addr!r}")
+            continue
+        if int(addr) in lines:
+            problem(where, f"index {addr} given twice")
+            continue
+        lines[int(addr)] = text
+        n = len(text)
+        if rows_used(text, start_x=(768 - 32 * n) // 2) > 1:
+            problem(where, f"line {addr} is too long to stay on one centred row")
+        for msg in markup_problems(text, names_allowed=False):
+            problem(where, f"line {addr}: {msg}")
+    for idx, caption in STAFF_CAPTIONS.items():
+        if lines.get(idx) != caption:
+            problem(path.name, f"line {idx} must read {caption!r}, reads {lines.get(idx)!r}")
+    stars = [i for i, t in lines.items() if t == "*"]
+    if stars != [203]:
+        problem(path.name, f"'*' must stand on line 203 alone, found on {stars}")
+    for idx in STAFF_NAME_LINES + STAFF_MUSIC_LINES + STAFF_QUIZ_LINES:
+        if not lines.get(idx, "").strip():
+            problem(path.name, f"credit line {idx} is empty")
+    allowed = set(STAFF_CAPTIONS) | set(STAFF_NAME_LINES) | set(STAFF_MUSIC_LINES) | set(STAFF_QUIZ_LINES)
+    allowed |= set(range(91, 113)) | set(range(130, 155))
+    for idx in sorted(set(lines) - allowed):
+        problem(path.name, f"line {idx} should be empty")
+    return list(lines.values())
+
+
+def check_names(path):
+    names = {}
+    for no, (key, text) in read_table(path, 2):
+        names[key] = text
+        if key.startswith("plate") and rows_used("Ｃ7" + text + "Ｃ4↓") > ROWS:
+            problem(f"{path.name}:{no}", "name plate does not fit the message window")
+        for msg in markup_problems(text, names_allowed=False):
+            problem(f"{path.name}:{no}", msg)
+    want = ["companion1", "companion2", "companion3", "hero", "plate53", "plate54"]
+    if sorted(names) != sorted(want):
+        problem(path.name, f"keys must be exactly {want}, got {sorted(names)}")
+    for key in want[:3]:
+        if not 1 <= len(names.get(key, "")) <= NAME_MAX:
+            problem(path.name, f"{key} must be 1..{NAME_MAX} characters")
+    hero = names.get("hero", "")
+    if len(hero) != 2 or any(ord(c) < 0x3000 for c in hero):
+        problem(path.name, "hero must be two full-width characters")
+    return list(names.values())
+
+
+def check_glyphs(texts, hexfile):
+    have = set()
+    for line in Path(hexfile).read_text(encoding="ascii").splitlines():
+        code = line.split(":", 1)[0]
+        if code:
+            have.add(int(code, 16))
+    missing = sorted({c for t in texts for c in t if ord(c) not in have})
+    if missing:
+        problem(hexfile, "characters without a glyph: " + " ".join(f"{c}(U+{ord(c):04X})" for c in missing))
+
+
+def main(argv):
+    if len(argv) < 2:
+        print(__doc__)
+        return 2
+    d = Path(argv[1])
+    cells = check_scenario(d / "scenario.txt")
+    texts = [t for _, t in cells.values()]
+    texts += check_quiz(d / "quiz.txt")
+    texts += check_staffroll(d / "staffroll.txt")
+    texts += check_names(d / "names.txt")
+    if len(argv) > 2 and Path(argv[2]).exists():
+        check_glyphs(texts, argv[2])
+    for p in problems:
+        print(p)
+    print(f"textcheck: {len(problems)} problem(s)")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
