@@ -42,6 +42,8 @@ struct FrameState {
   bool musicTimerEnabled = true;
   // Set when the program is to close itself (the end of the staff roll).
   bool quitRequested = false;
+  // The window repaints itself (the staff roll turns this off).
+  bool autoRedraw = true;
 
   template <class V>
   void members(V& v) {
@@ -55,7 +57,7 @@ struct FrameState {
     LV_MEMBER(afterEffect); LV_MEMBER(effectKind); LV_MEMBER(effectSize);
     LV_MEMBER(battleNo);
     LV_MEMBER(tickInterval); LV_MEMBER(tickEnabled); LV_MEMBER(musicTimerEnabled);
-    LV_MEMBER(quitRequested);
+    LV_MEMBER(quitRequested); LV_MEMBER(autoRedraw);
   }
 };
 

@@ -15,6 +15,7 @@ struct PartyState {
   int partySize = 0;
   int gold = 0;
   Arr<int, 39> inventory{};
+  int freeSlot = 0;  // where the last item went into the bag, -1 when it was full
 
   template <class V>
   void members(V& v) {
@@ -23,7 +24,7 @@ struct PartyState {
     LV_MEMBER(agility); LV_MEMBER(ailment); LV_MEMBER(level); LV_MEMBER(exp);
     LV_MEMBER(expToNext); LV_MEMBER(weaponId); LV_MEMBER(armorId);
     LV_MEMBER(accessoryId); LV_MEMBER(spellCount); LV_MEMBER(ailmentName);
-    LV_MEMBER(hpGain); LV_MEMBER(partySize); LV_MEMBER(gold); LV_MEMBER(inventory);
+    LV_MEMBER(hpGain); LV_MEMBER(partySize); LV_MEMBER(gold); LV_MEMBER(inventory); LV_MEMBER(freeSlot);
   }
 };
 

@@ -11,6 +11,8 @@ struct MenuState {
   // Inventory and spell lists.
   int itemRow = 0, itemPage = 0;
   int rowsPerPage = 10;      // always 10
+  int whoPurpose = 0;  // why the member choice is open
+  int shopNo = 0;      // the shop whose goods are listed
   int lastItemPage = 3;      // 40 slots
   int listCursorCells = 20;  // list cursor width in cells, plus one
   int itemListSide = 0;      // 0 the battle list `Items`, 1 the field list `items2`
@@ -46,7 +48,7 @@ struct MenuState {
   void members(V& v) {
     LV_MEMBER(menuScreen); LV_MEMBER(commandCursor);
     LV_MEMBER(itemRow); LV_MEMBER(itemPage); LV_MEMBER(rowsPerPage);
-    LV_MEMBER(lastItemPage); LV_MEMBER(listCursorCells); LV_MEMBER(itemListSide);
+    LV_MEMBER(lastItemPage); LV_MEMBER(whoPurpose); LV_MEMBER(shopNo); LV_MEMBER(listCursorCells); LV_MEMBER(itemListSide);
     LV_MEMBER(spellListSide);
     LV_MEMBER(magicTypeCursor); LV_MEMBER(buySellCursor); LV_MEMBER(serviceCursor);
     LV_MEMBER(warpCursor); LV_MEMBER(setupCursor); LV_MEMBER(floorCursor);

@@ -1,5 +1,6 @@
 #include "presentation/screen_ops.h"
 
+#include "field/walking.h"
 #include "platform/platform.h"
 #include "presentation/surface_ops.h"
 #include "presentation/surfaces.h"

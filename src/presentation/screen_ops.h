@@ -27,7 +27,4 @@ void Form_Paint(GameState& g);
 // (unless holdPresent asks to skip one showing).
 void スプライト(GameState& g);
 
-// The field's hero drawing on `sprite` (toggles the walking frame).
-void ptchr(GameState& g);
-
 }  // namespace lv

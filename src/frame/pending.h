@@ -1,0 +1,20 @@
+// Operations that the game calls but that later work provides: the service
+// scenes, battles and the timed wait, loading a saved game, using up an item. Until each lands, calling it logs once that it is not
+// available yet and does nothing; this is the one place that lists them.
+#pragma once
+#include "frame/game_state.h"
+
+namespace lv {
+
+void シナリオ処理2(GameState& g);
+void タイマー待機(GameState& g);
+void アニメーション(GameState& g);
+void 敵遭遇(GameState& g, int battleNo);
+void 戦闘開始(GameState& g);
+void セーブファイル展開(GameState& g);
+void アイテム消耗(GameState& g);
+
+// Logs `what` once per game through the platform's log.
+void logOnce(GameState& g, const std::string& what);
+
+}  // namespace lv

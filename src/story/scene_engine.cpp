@@ -1,0 +1,24 @@
+#include "story/scene_engine.h"
+
+#include "story/title.h"
+
+namespace lv {
+
+std::span<const SceneStep> sceneScript(int n) {
+  switch (n) {
+    case 1: return titleScript();
+    default: return {};
+  }
+}
+
+void シナリオ処理(GameState& g) {
+  const auto script = sceneScript(g.sceneNo);
+  const int step = g.sceneStep;
+  if (step < 1 || step > static_cast<int>(script.size())) return;
+  script[static_cast<std::size_t>(step - 1)](g);
+}
+
+void showMessageWindow(GameState& g) { g.msgbx.visible = true; }
+void hideMessageWindow(GameState& g) { g.msgbx.visible = false; }
+
+}  // namespace lv

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "frame/main_loop.h"
+#include "frame/startup.h"
+#include "frame/transitions.h"
+#include "presentation/surfaces.h"
+#include "support/fake_platform.h"
+
+namespace lv {
+namespace {
+
+struct Game {
+  test::FakePlatform platform;
+  std::unique_ptr<GameState> g = std::make_unique<GameState>();
+  Game() {
+    g->platform = &platform;
+    layoutSurfaces(*g);
+    g->walkTicks = {{{10, 2}, {10, 31}, {70, 31}}};
+    g->rollTicks = {10, 10, 47};
+    g->animTicks = {1, 1, 10};
+    g->menuTicks = {10, 10, 50};
+    g->effectTicks = {1, 1, 10};
+    g->boxWipeStep = {7, 7, 1};
+    g->irisWipeStep = {3, 3, 1};
+  }
+};
+
+TEST(Keys, VirtualKeysMapToKeyCodes) {
+  Game t;
+  struct Case { int vk; int code; } cases[] = {
+      {13, 5}, {37, 7}, {38, 2}, {39, 8}, {40, 4}, {16, 6}, {'A', 20}, {32, 20}};
+  for (auto c : cases) {
+    Form_KeyDown(*t.g, c.vk, 0);
+    EXPECT_EQ(t.g->keyCode, c.code) << "virtual key " << c.vk;
+  }
+  // Releasing any key, even another one, clears the code.
+  Form_KeyDown(*t.g, kVkUp, 0);
+  Form_KeyUp(*t.g, 'Z', 0);
+  EXPECT_EQ(t.g->keyCode, 0);
+}
+
+TEST(ModeSwitch, RetimesTheTickAndChoosesTheRepaintSource) {
+  Game t;
+  struct Case { int mode; int interval[3]; int paint; } cases[] = {
+      {1, {1, 1, 10}, 0},   {3, {10, 10, 50}, -1}, {5, {10, 10, 70}, 1},
+      {7, {10, 10, 47}, 0}, {9, {1, 1, 10}, 0},    {0, {50, 50, 50}, -1},
+      {2, {50, 50, 50}, -1}, {4, {50, 50, 50}, -1}, {6, {50, 50, 50}, -1},
+      {8, {50, 50, 50}, -1}};
+  for (auto c : cases)
+    for (int cls = 0; cls <= 2; ++cls) {
+      t.g->speedClass = cls;
+      t.g->paintSource = 7;  // -1 below means "left as it was"
+      総合(*t.g, c.mode);
+      EXPECT_EQ(t.g->gameMode, c.mode);
+      EXPECT_EQ(t.g->tickInterval, c.interval[cls]) << "mode " << c.mode << " class " << cls;
+      EXPECT_EQ(t.g->paintSource, c.paint < 0 ? 7 : c.paint) << "mode " << c.mode;
+    }
+}
+
+TEST(KeyWait, WaitsAsLongAsNeededThenAdvancesOnce) {
+  Game t;
+  t.g->keyWaitNext = 1;
+  t.g->sceneStep = 4;
+  for (int i = 0; i < 5; ++i) kwtt(*t.g);
+  EXPECT_EQ(t.g->sceneStep, 4);
+  Form_KeyDown(*t.g, kVkReturn, 0);
+  kwtt(*t.g);
+  EXPECT_EQ(t.g->sceneStep, 5);
+  EXPECT_EQ(t.g->keyCode, 0);
+  kwtt(*t.g);  // the key was consumed: no second advance
+  EXPECT_EQ(t.g->sceneStep, 5);
+}
+
+TEST(KeyWait, ReturnsToTheMenuAndResetsItsContinuation) {
+  Game t;
+  t.g->keyWaitNext = 3;
+  t.g->import.visible = true;
+  t.g->keyCode = 20;
+  kwtt(*t.g);
+  EXPECT_FALSE(t.g->import.visible);
+  EXPECT_EQ(t.g->gameMode, 3);
+  EXPECT_EQ(t.g->menuScreen, 1);
+  EXPECT_EQ(t.g->keyWaitNext, 1);
+}
+
+TEST(Dispatch, UnknownModesDoNothing) {
+  Game t;
+  for (int mode : {0, 10, -1, 42}) {
+    t.g->gameMode = mode;
+    t.g->sceneStep = 3;
+    total_Timer(*t.g);
+    EXPECT_EQ(t.g->gameMode, mode);
+    EXPECT_EQ(t.g->sceneStep, 3);
+  }
+}
+
+TEST(PartyHelpers, AbilitiesFollowTheLevelAndRecoveryHealsOnlyPresentMembers) {
+  Game t;
+  t.g->level = {1, 5, 10, 2};
+  t.g->ailment = {3, 6, 7, 0};
+  能力設定(*t.g);
+  EXPECT_EQ(t.g->maxHp[1], 32 + 8 * 4);
+  EXPECT_EQ(t.g->baseAttack[2], 16 + 8 * 9);
+  EXPECT_EQ(t.g->baseDefense[3], 20);
+  EXPECT_EQ(t.g->agility[1], 32);
+  EXPECT_EQ(t.g->maxMp[2], 110);
+  完全回復(*t.g);
+  EXPECT_EQ(t.g->ailment[0], 0);
+  EXPECT_EQ(t.g->ailment[1], 0);
+  EXPECT_EQ(t.g->ailment[2], 7) << "an empty slot stays empty";
+  EXPECT_EQ(t.g->hp[2], t.g->maxHp[2]);
+  t.g->hp = {1, 1, 1, 1};
+  t.g->hpGain = {5, 5, 5, 5};
+  t.g->ailment = {0, 4, 5, 6};
+  マップ上味方全員HP回復実行(*t.g);
+  EXPECT_EQ(t.g->hp, (Arr<int, 3>{6, 6, 1, 1}));
+}
+
+// Plays a mode-1 transition to its end; returns the sizes drawn, one per frame.
+std::vector<double> playTransition(Game& t, int kind, int cls) {
+  t.g->speedClass = cls;
+  t.g->sceneStep = 0;
+  t.g->afterEffect = 0;
+  画面エフェクト初期(*t.g, kind);
+  総合(*t.g, 1);
+  std::vector<double> sizes;
+  for (int i = 0; i < 200 && t.g->sceneStep == 0; ++i) {
+    const int before = t.platform.windowCopies;
+    total_Timer(*t.g);
+    if (t.platform.windowCopies > before) sizes.push_back(t.g->effectSize);
+  }
+  return sizes;
+}
+
+Pixel maskAt(const Game& t, int x, int y) {
+  return t.g->efect.pixels[static_cast<std::size_t>(y) * t.g->efect.width + x];
+}
+
+TEST(Transitions, BoxOpeningOnAFastClassTakesEightFramesAndCoversTheScreen) {
+  Game t;
+  auto sizes = playTransition(t, 1, 0);
+  ASSERT_EQ(sizes.size(), 8u);
+  for (std::size_t i = 0; i < sizes.size(); ++i) EXPECT_DOUBLE_EQ(sizes[i], 35.0 * (i + 1));
+  EXPECT_EQ(maskAt(t, 0, 0), kWhite);
+  EXPECT_EQ(maskAt(t, 735, 543), kWhite);
+  EXPECT_EQ(t.g->sceneStep, 1);
+}
+
+TEST(Transitions, BoxClosingOnClassTwoEndsBlack) {
+  Game t;
+  auto sizes = playTransition(t, 2, 2);
+  ASSERT_GE(sizes.size(), 2u);
+  EXPECT_DOUBLE_EQ(sizes.front(), 266.5);
+  EXPECT_DOUBLE_EQ(sizes[sizes.size() - 2], 1.5);
+  EXPECT_DOUBLE_EQ(sizes.back(), -3.5);
+  EXPECT_EQ(maskAt(t, 367, 272), kBlack);
+}
+
+TEST(Transitions, IrisOpeningAndClosing) {
+  Game t;
+  auto open = playTransition(t, 3, 2);
+  ASSERT_EQ(open.size(), 46u);
+  EXPECT_DOUBLE_EQ(open.front(), 10);
+  EXPECT_DOUBLE_EQ(open.back(), 460);
+  EXPECT_EQ(maskAt(t, 0, 0), kWhite) << "the last iris covers the farthest corner";
+  auto close = playTransition(t, 4, 0);
+  EXPECT_DOUBLE_EQ(close.front(), 430);
+  EXPECT_DOUBLE_EQ(close.back(), -20);
+  EXPECT_EQ(maskAt(t, 367, 272), kBlack);
+}
+
+TEST(Transitions, TheFinishingTickRunsTheContinuation) {
+  Game t;
+  t.g->speedClass = 0;
+  t.g->sceneStep = 0;
+  画面エフェクト初期(*t.g, 1);
+  t.g->afterEffect = 1;
+  総合(*t.g, 1);
+  for (int i = 0; i < 8; ++i) total_Timer(*t.g);  // eight frames
+  EXPECT_EQ(t.g->gameMode, 1);
+  total_Timer(*t.g);  // over: hands on and runs the continuation in the same tick
+  EXPECT_EQ(t.g->gameMode, 5);
+  EXPECT_EQ(t.g->afterEffect, 0);
+  EXPECT_EQ(t.g->tickInterval, 10);
+}
+
+TEST(Transitions, AnUnknownKindDrawsNothingAndFinishesAtOnce) {
+  Game t;
+  t.g->sceneStep = 0;
+  画面エフェクト初期(*t.g, 9);
+  画面エフェクト処理(*t.g);
+  EXPECT_EQ(t.g->effectKind, 0);
+  EXPECT_EQ(t.platform.windowCopies, 0);
+  画面エフェクト処理(*t.g);
+  EXPECT_EQ(t.g->sceneStep, 1);
+}
+
+}  // namespace
+}  // namespace lv
