@@ -1,0 +1,588 @@
+#!/usr/bin/env python3
+"""Turns a piece's score into a Standard MIDI File through ABC and abc2midi.
+
+Two kinds of source live in content/music/:
+  <name>.abc    written out in full by hand (arrangements, jingles)
+  <name>.score  a compact score: chords per bar, a form, instruments and
+                accompaniment styles, optional hand-written melody bars.
+                "X: = Y" repeats section Y (chords and melody) as X, so
+                that X can take other instruments ("lead@X 40").
+                This tool writes out the melody (unless given), harmony,
+                bass and drums as ABC, so a piece is edited by changing a
+                few lines of chords and settings.
+
+    music.py abc   SOURCE OUT.abc      write the ABC of a score
+    music.py midi  SOURCE OUT.mid      build the MIDI (ABC via abc2midi)
+
+abc2midi's warnings about bar lengths fail the build: a piece whose voices
+drift apart would loop out of step.
+"""
+import random
+import re
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+NOTE = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
+CHORD = {
+    "": (0, 4, 7), "m": (0, 3, 7), "7": (0, 4, 7, 10), "m7": (0, 3, 7, 10),
+    "maj7": (0, 4, 7, 11), "dim": (0, 3, 6), "dim7": (0, 3, 6, 9), "aug": (0, 4, 8),
+    "sus4": (0, 5, 7), "sus2": (0, 2, 7), "6": (0, 4, 7, 9), "m6": (0, 3, 7, 9),
+    "add9": (0, 4, 7, 14), "madd9": (0, 3, 7, 14), "9": (0, 4, 7, 10, 14),
+    "7sus4": (0, 5, 7, 10), "m7b5": (0, 3, 6, 10), "5": (0, 7), "mmaj7": (0, 3, 7, 11),
+}
+SCALE = {
+    "major": (0, 2, 4, 5, 7, 9, 11), "minor": (0, 2, 3, 5, 7, 8, 10),
+    "harmonic": (0, 2, 3, 5, 7, 8, 11), "dorian": (0, 2, 3, 5, 7, 9, 10),
+    "mixolydian": (0, 2, 4, 5, 7, 9, 10), "phrygian": (0, 1, 3, 5, 7, 8, 10),
+    "lydian": (0, 2, 4, 6, 7, 9, 11), "pentatonic": (0, 2, 4, 7, 9),
+    "minorpenta": (0, 3, 5, 7, 10), "in": (0, 1, 5, 7, 8),
+}
+# Steps (sixteenths) per bar and the steps that carry a beat.
+METER = {"4/4": (16, (0, 4, 8, 12)), "3/4": (12, (0, 4, 8)), "6/8": (12, (0, 6)), "2/4": (8, (0, 4))}
+
+# Melody rhythm cells in sixteenths (negative = rest), by character and bar length.
+RHYTHM = {
+    ("calm", 16): [[8, 8], [4, 4, 8], [12, 4], [8, 4, 4], [6, 2, 8], [4, 4, 4, 4], [16]],
+    ("lively", 16): [[4, 4, 4, 4], [2, 2, 4, 4, 4], [4, 2, 2, 4, 4], [6, 2, 4, 4], [4, 4, 8], [3, 3, 2, 4, 4], [2, 2, 2, 2, 8]],
+    ("drive", 16): [[2, 2, 2, 2, 4, 4], [4, 2, 2, 4, 4], [2, 2, 4, 2, 2, 4], [6, 2, 6, 2], [3, 3, 2, 2, 2, 4], [4, 4, 2, 2, 4]],
+    ("calm", 12): [[8, 4], [4, 4, 4], [6, 2, 4], [12], [4, 8]],
+    ("lively", 12): [[4, 4, 4], [4, 2, 2, 4], [2, 2, 4, 4], [6, 2, 4], [8, 2, 2]],
+    ("drive", 12): [[2, 2, 2, 2, 4], [4, 2, 2, 2, 2], [3, 3, 2, 2, 2], [2, 2, 4, 2, 2]],
+    ("calm", 8): [[4, 4], [8], [6, 2], [2, 2, 4]],
+    ("lively", 8): [[2, 2, 4], [4, 2, 2], [2, 2, 2, 2], [3, 3, 2]],
+    ("drive", 8): [[2, 2, 2, 2], [1, 1, 2, 2, 2], [2, 1, 1, 4], [3, 3, 2]],
+}
+SIX8 = {  # compound time keeps its lilt: cells built from dotted quarters
+    "calm": [[6, 6], [4, 2, 6], [12], [6, 4, 2]],
+    "lively": [[4, 2, 4, 2], [2, 2, 2, 6], [6, 4, 2], [4, 2, 2, 2, 2]],
+    "drive": [[2, 2, 2, 2, 2, 2], [4, 2, 4, 2], [2, 2, 2, 4, 2]],
+}
+CADENCE = {16: [[4, 4, 8], [12, -4], [8, 8], [16], [6, 2, 8]], 12: [[12], [8, -4], [4, 8], [6, 6]], 8: [[8], [4, 4], [6, -2]]}
+
+# Level factors for General MIDI programs that come out much louder than the rest.
+LOUD = {80: 0.5, 81: 0.55, 82: 0.45, 98: 0.65, 114: 0.75, 62: 0.8, 29: 0.8, 30: 0.8}
+
+# Drum grids: GM key -> one character per sixteenth (x loud, o soft, . rest).
+DRUMS = {
+    "pop": {36: "x.......x.o.....", 38: "....x.......x...", 42: "x.o.x.o.x.o.x.o."},
+    "rock": {36: "x.....x.x.......", 38: "....x.......x...", 42: "x.x.x.x.x.x.x.x."},
+    "battle": {36: "x..x..x.x..x..x.", 38: "....x.......x..o", 42: "xoxoxoxoxoxoxoxo"},
+    "boss": {36: "x.xox.x.x.xox.x.", 38: "....x.......x.x.", 51: "x.o.x.o.x.o.x.o.", 42: "..x...x...x...x."},
+    "final": {36: "xoxoxoxoxoxoxoxo", 38: "....x.......x.oo", 49: "x...............", 51: "x.x.x.x.x.x.x.x."},
+    "march": {36: "x.......x.......", 38: "x.oox.o.x.oox.oo", 49: "x..............."},
+    "light": {37: "....x.......x...", 42: "x.o.o.o.x.o.o.o.", 36: "x.......o......."},
+    "shuffle": {36: "x.....o.x.....o.", 38: "....x.......x...", 42: "x..ox..ox..ox..o"},
+    "latin": {36: "x..o..x.x..o..x.", 75: "x..x...x..x.x...", 63: "..o.x..o..o.x..o", 70: "xoooxoooxoooxooo"},
+    "bossa": {36: "x..ox..ox..ox..o", 37: "x..x..x...x..x..", 42: "x.o.x.o.x.o.x.o."},
+    "tribal": {41: "x.....x...x.....", 45: "....x.......x.o.", 36: "x.......x.......", 70: "..o...o...o...o."},
+    "wood": {76: "x...o...x...o.o.", 77: "..o...o...o...o.", 36: "x.......x......."},
+    "park": {36: "x.......x.......", 38: "....x.......x...", 81: "x...............", 56: "..o...o...o...o."},
+    "ambient": {81: "x...............", 53: "........o.......", 36: "x..............."},
+    "waltz": {36: "x...........", 42: "....o...o...", 38: "............"},
+    "waltz2": {36: "x...........", 37: "....x...x...", 81: "x..........."},
+    "six8": {36: "x.....o.....", 38: "......x.....", 42: "x.ooo.x.ooo."},
+    "six8light": {36: "x...........", 42: "x.o.o.x.o.o.", 37: "......x....."},
+    "six8drive": {36: "x..x..x..x.o", 38: "......x.....", 42: "xoxoxoxoxoxo"},
+    "half": {36: "x.......", 38: "....x...", 42: "x.o.x.o."},
+    "halfdrive": {36: "x..x.x..", 38: "....x..o", 42: "xoxoxoxo"},
+    "none": {},
+}
+FILL = {38: "..........xoxoxx", 45: "..........x.....", 41: "............x.x."}
+
+# Accompaniment events per bar: (step, length, what) for a 16-step bar; other
+# bar lengths are handled by the patterns that take the length as argument.
+def acc_events(style, steps, beats):
+    if style == "pad":
+        return [(0, steps, "chord")]
+    if style == "halfpad":
+        return [(b, steps // 2, "chord") for b in (0, steps // 2)] if steps % 8 == 0 else [(0, steps, "chord")]
+    if style == "block":
+        return [(b, 3 if steps == 16 else 2, "chord") for b in beats] if steps != 12 or len(beats) == 3 else [(0, 4, "chord"), (6, 4, "chord")]
+    if style == "stab8":
+        return [(s, 1, "chord") for s in range(0, steps, 2)]
+    if style == "offbeat":
+        return [(b + 2, 2, "chord") for b in beats] if len(beats) * 4 == steps else [(3, 3, "chord"), (9, 3, "chord")]
+    if style == "strum":
+        if steps == 16:
+            return [(0, 4, "chord"), (6, 2, "chord"), (8, 4, "chord"), (12, 2, "chord"), (14, 2, "chord")]
+        return [(0, 4, "chord"), (4, 2, "chord"), (6, 4, "chord"), (10, 2, "chord")]
+    if style == "waltz":
+        return [(4, 4, "chord"), (8, 4, "chord")] if steps == 12 else [(4, 4, "chord"), (12, 4, "chord")]
+    if style == "arp":
+        order = [0, 1, 2, 3, 2, 1, 0, 1] if steps == 16 else [0, 1, 2, 3, 2, 1]
+        return [(i * 2, 2, ("arp", order[i % len(order)])) for i in range(steps // 2)]
+    if style == "arpup":
+        order = [0, 1, 2, 3]
+        return [(i * 2, 2, ("arp", order[i % 4])) for i in range(steps // 2)]
+    if style == "arp16":
+        order = [0, 1, 2, 3, 4, 3, 2, 1]
+        return [(i, 1, ("arp", order[i % 8])) for i in range(steps)]
+    if style == "harp":  # slow rolling arpeggio for calm places
+        order = [0, 1, 2, 3, 4, 3]
+        return [(i * 2, 2, ("arp", order[i % 6])) for i in range(steps // 2)]
+    if style == "none":
+        return []
+    raise ValueError(f"unknown accompaniment '{style}'")
+
+
+def bass_events(style, steps, beats):
+    if style == "whole":
+        return [(0, steps, 0)]
+    if style == "half":
+        return [(0, steps // 2, 0), (steps // 2, steps // 2, 7)] if steps % 8 == 0 else [(0, 6, 0), (6, 6, 7)]
+    if style == "quarter":
+        shape = [0, 0, 7, 12] if len(beats) == 4 else [0, 7, 12]
+        return [(b, 4, shape[i % len(shape)]) for i, b in enumerate(beats)] if steps != 12 or len(beats) == 3 else [(0, 6, 0), (6, 6, 7)]
+    if style == "walk":
+        shape = [0, 4, 7, "approach"] if len(beats) == 4 else [0, 4, 7]
+        return [(b, 4, shape[i % len(shape)]) for i, b in enumerate(beats)]
+    if style == "eighth":
+        return [(s, 2, 0 if (s // 2) % 4 != 3 else 12) for s in range(0, steps, 2)]
+    if style == "octave":
+        return [(s, 2, 0 if (s // 2) % 2 == 0 else 12) for s in range(0, steps, 2)]
+    if style == "waltz":
+        return [(0, 4, 0), (4, 4, 7), (8, 4, 12)] if steps == 12 else [(0, 8, 0), (8, 8, 7)]
+    if style == "oompah":
+        return [(b, 2, 0 if i % 2 == 0 else 7) for i, b in enumerate(beats)]
+    if style == "six8":
+        return [(0, 4, 0), (4, 2, 7), (6, 4, 12), (10, 2, 7)]
+    if style == "latin":
+        return [(0, 6, 0), (6, 4, 7), (10, 6, 12)] if steps == 16 else [(0, 6, 0), (6, 6, 7)]
+    if style == "pedal":
+        return [(0, steps, "tonic")]
+    if style == "none":
+        return []
+    raise ValueError(f"unknown bass '{style}'")
+
+
+class ScoreError(Exception):
+    pass
+
+
+def parse_chord(text, where):
+    m = re.fullmatch(r"([A-G])([#b]?)([a-z0-9]*)(?:/([A-G])([#b]?))?", text)
+    if not m or m.group(3) not in CHORD:
+        raise ScoreError(f"{where}: unknown chord '{text}'")
+    root = (NOTE[m.group(1)] + {"#": 1, "b": -1, "": 0}[m.group(2)]) % 12
+    bass = root if not m.group(4) else (NOTE[m.group(4)] + {"#": 1, "b": -1, "": 0}[m.group(5)]) % 12
+    return root, CHORD[m.group(3)], bass
+
+
+def parse_score(path):
+    s = {"tempo": 120, "meter": "4/4", "key": ("C", "major"), "seed": 1, "feel": "lively",
+         "lead": 73, "pad": 48, "bass": 33, "acc": "pad", "basstyle": "whole", "drums": "none",
+         "range": (67, 84), "padrange": (55, 72), "form": [], "sections": {}, "melody": {},
+         "over": {}, "title": path.stem, "echo": None, "volume": {}, "swing": 0, "counter": None}
+    for number, raw in enumerate(Path(path).read_text(encoding="utf-8").splitlines(), 1):
+        line = raw.split("%", 1)[0].strip()
+        if not line:
+            continue
+        where = f"{path}:{number}"
+        m = re.fullmatch(r"melody\s+(\w+):\s*(.*)", line)
+        if m:
+            bars = [b.strip() for b in m.group(2).strip().strip("|").split("|")]
+            s["melody"][m.group(1)] = bars
+            continue
+        m = re.fullmatch(r"(\w+):\s*=\s*(\w+)", line)
+        if m:  # a section played again under its own settings
+            if m.group(2) not in s["sections"]:
+                raise ScoreError(f"{where}: section '{m.group(2)}' is not defined above")
+            s["sections"][m.group(1)] = s["sections"][m.group(2)]
+            if m.group(2) in s["melody"]:
+                s["melody"][m.group(1)] = s["melody"][m.group(2)]
+            continue
+        m = re.fullmatch(r"(\w+):\s*(.*)", line)
+        if m:
+            bars = [b.split() for b in m.group(2).strip().strip("|").split("|")]
+            s["sections"][m.group(1)] = [[parse_chord(c, where) for c in bar] for bar in bars]
+            if any(not bar for bar in bars):
+                raise ScoreError(f"{where}: empty bar")
+            continue
+        word, _, rest = line.partition(" ")
+        key, _, section = word.partition("@")
+        rest = rest.strip()
+        try:
+            value = setting(key, rest)
+        except (ValueError, KeyError, IndexError):
+            raise ScoreError(f"{where}: bad line '{line}'") from None
+        if section:
+            s["over"].setdefault(section, {})[key] = value
+        else:
+            s[key] = value
+    for label in s["form"]:
+        if label not in s["sections"]:
+            raise ScoreError(f"{path}: form names section '{label}' that has no chords")
+    for label, bars in s["melody"].items():
+        if label not in s["sections"] or len(bars) != len(s["sections"][label]):
+            raise ScoreError(f"{path}: melody {label} must have one bar per chord bar")
+    if not s["form"]:
+        raise ScoreError(f"{path}: no form")
+    if s["meter"] not in METER:
+        raise ScoreError(f"{path}: unknown meter {s['meter']}")
+    return s
+
+
+def setting(key, rest):
+    if key in ("tempo", "seed", "lead", "pad", "bass", "swing"):
+        return int(rest.split()[0])
+    if key in ("meter", "acc", "basstyle", "drums", "feel", "title"):
+        return rest.split()[0] if key != "title" else rest
+    if key == "key":
+        tonic, mode = rest.split()[:2]
+        if mode not in SCALE:
+            raise KeyError(mode)
+        return tonic, mode
+    if key in ("range", "padrange"):
+        lo, hi = rest.split()[:2]
+        return int(lo), int(hi)
+    if key == "form":
+        return rest.split()
+    if key == "counter":  # program of a second line doubling the melody a sixth/third below
+        return int(rest.split()[0])
+    if key == "volume":  # lead pad bass drums counter, 0..127
+        return dict(zip(("lead", "pad", "bass", "drums", "counter"), map(int, rest.split())))
+    raise KeyError(key)
+
+
+def opt(s, section, key):
+    return s["over"].get(section, {}).get(key, s[key])
+
+
+# ---------------------------------------------------------------- melody
+def tonic_pc(s):
+    t = s["key"][0]
+    return (NOTE[t[0]] + (1 if "#" in t else -1 if len(t) > 1 and t[1] == "b" else 0)) % 12
+
+
+def chord_scale(s, chord):
+    """The key's scale bent to agree with the chord: a scale note a semitone
+    from a chord tone gives way to the chord tone."""
+    tonic = tonic_pc(s)
+    root, shape, _ = chord
+    tones = {(root + i) % 12 for i in shape}
+    scale = {(tonic + i) % 12 for i in SCALE[s["key"][1]]}
+    for c in tones:
+        scale -= {(c + 1) % 12, (c - 1) % 12} - tones
+        scale.add(c)
+    return sorted(scale), tones
+
+
+def pitches_in(pcs, lo, hi):
+    return [p for p in range(lo, hi + 1) if p % 12 in pcs]
+
+
+def chord_at(bar_chords, step, steps):
+    span = steps // len(bar_chords)
+    return bar_chords[min(step // span, len(bar_chords) - 1)]
+
+
+def make_melody(s, label, bars, rng, steps, beats):
+    """A melody for one section: two-bar motifs, each restated with the
+    contour carried onto the new chords, phrases closing on long notes."""
+    lo, hi = opt(s, label, "range")
+    feel = opt(s, label, "feel")
+    cells = SIX8[feel] if s["meter"] == "6/8" else RHYTHM[(feel, steps)]
+    motifs = []
+    for _ in range(2):
+        motif = []
+        for _ in range(2):
+            rhythm = rng.choice(cells)
+            moves = [rng.choice([-2, -1, -1, 1, 1, 2, 2, -3, 3, 0]) for _ in rhythm]
+            motif.append((rhythm, moves))
+        motifs.append(motif)
+    out = []
+    prev = (lo + hi) // 2
+    for i, chords in enumerate(bars):
+        phrase_end = (i % 4 == 3) or i == len(bars) - 1
+        if phrase_end:
+            rhythm = rng.choice(CADENCE[steps])
+            moves = [rng.choice([-1, 1, -2]) for _ in rhythm]
+        else:
+            # bars 0,1 state motif 0; 2 varies it with motif 1; 4,5 restate; 6 answers
+            pick = {0: (0, 0), 1: (0, 1), 2: (1, 0), 4: (0, 0), 5: (0, 1), 6: (1, 1)}.get(i % 8, (1, i % 2))
+            rhythm, moves = motifs[pick[0]][pick[1]]
+            if i % 8 >= 4 and rng.random() < 0.3:
+                moves = [-m for m in moves]
+        bar = []
+        t = 0
+        for dur, move in zip(rhythm, moves):
+            if dur < 0:
+                bar.append((None, -dur))
+                t -= dur
+                continue
+            chord = chord_at(chords, t, steps)
+            scale, tones = chord_scale(s, chord)
+            strong = t in beats or dur >= 6 or (phrase_end and t + dur == steps)
+            pool = pitches_in(tones if strong else scale, lo, hi)
+            if not strong:
+                # a step along the scale from the previous note
+                ladder = pitches_in(scale, lo - 12, hi + 12)
+                idx = min(range(len(ladder)), key=lambda k: abs(ladder[k] - prev))
+                target = ladder[max(0, min(len(ladder) - 1, idx + move))]
+            else:
+                target = prev + move * 2
+            if target > hi - 2 and move > 0:
+                target -= 5
+            if target < lo + 2 and move < 0:
+                target += 5
+            note = min(pool, key=lambda p: (abs(p - target), p))
+            if phrase_end and t + dur == steps and i == len(bars) - 1:
+                note = min(pitches_in(tones, lo, hi), key=lambda p: abs(p - prev))
+            bar.append((note, dur))
+            prev = note
+            t += dur
+        out.append(bar)
+    return out
+
+
+# ---------------------------------------------------------------- accompaniment
+def voicing(chord, lo, hi, prev):
+    root, shape, _ = chord
+    pcs = [(root + i) % 12 for i in shape if i < 12] + [(root + i) % 12 for i in shape if i >= 12]
+    pcs = pcs[:4]
+    best = None
+    for base in range(lo, lo + 12):
+        notes = []
+        p = base
+        for pc in pcs:
+            while p % 12 != pc:
+                p += 1
+            notes.append(p)
+            p += 1
+        if notes[-1] > hi + 2:
+            continue
+        score = abs(sum(notes) / len(notes) - (prev if prev else (lo + hi) / 2))
+        if best is None or score < best[0]:
+            best = (score, notes)
+    return best[1] if best else [lo + (root - lo) % 12]
+
+
+def bass_note(chord, what, tonic, nxt):
+    root, shape, bass = chord
+    base = 36 + (bass - 36) % 12
+    if base > 45:
+        base -= 12
+    if what == "tonic":
+        return 36 + (tonic - 36) % 12
+    if what == "approach":
+        target = 36 + (nxt[2] - 36) % 12
+        return target - 1 if target - 1 >= 31 else target + 1
+    if what == 4:  # the chord's third, whatever its quality
+        return base + (shape[1] if len(shape) > 1 else 7)
+    return base + what
+
+
+def events_for(pattern_events, bar_chords, steps):
+    """Cuts the bar's events at chord changes so each sounds its own chord."""
+    out = []
+    span = steps // len(bar_chords)
+    for start, length, what in pattern_events:
+        chord = chord_at(bar_chords, start, steps)
+        end = min(start + length, (start // span + 1) * span if len(bar_chords) > 1 else steps)
+        out.append((start, end - start, what, chord))
+    return out
+
+
+# ---------------------------------------------------------------- ABC writing
+SHARP_NAMES = ["=C", "^C", "=D", "^D", "=E", "=F", "^F", "=G", "^G", "=A", "^A", "=B"]
+
+
+def abc_pitch(p):
+    name = SHARP_NAMES[p % 12]
+    octave = p // 12 - 5  # 60 -> octave 0 -> "C"
+    acc, letter = name[0], name[1]
+    if octave >= 1:
+        return acc + letter.lower() + "'" * (octave - 1)
+    return acc + letter + "," * (-octave)
+
+
+def abc_len(d):
+    return "" if d == 2 else str(d // 2) if d % 2 == 0 else ("/" if d == 1 else f"{d}/2")
+
+
+def fill_bar(events, steps):
+    """Events (start, length, pitches) -> ABC for one bar, rests between."""
+    out = []
+    t = 0
+    for start, length, pitches, dyn in sorted(events, key=lambda e: e[0]):
+        if start > t:
+            out.append("z" + abc_len(start - t))
+        if start < t or length <= 0:
+            continue
+        mark = f"!{dyn}!" if dyn else ""
+        if len(pitches) == 1:
+            out.append(mark + abc_pitch(pitches[0]) + abc_len(length))
+        else:
+            out.append(mark + "[" + "".join(abc_pitch(p) for p in pitches) + "]" + abc_len(length))
+        t = start + length
+    if t < steps:
+        out.append("z" + abc_len(steps - t))
+    return " ".join(out)
+
+
+def score_to_abc(s):
+    steps, beats = METER[s["meter"]]
+    rng_base = s["seed"]
+    tonic = tonic_pc(s)
+    all_bars = []  # (label, chords, index in section)
+    for label in s["form"]:
+        for i, bar in enumerate(s["sections"][label]):
+            all_bars.append((label, bar, i))
+    melodies = {}
+    for label in dict.fromkeys(s["form"]):
+        if label in s["melody"]:
+            melodies[label] = None
+        else:
+            rng = random.Random(f"{rng_base}-{label}")
+            melodies[label] = make_melody(s, label, s["sections"][label], rng, steps, beats)
+    voices = {"lead": [], "counter": [], "pad": [], "bass": [], "drums": []}
+    prev_voicing = None
+    last_prog = {}
+    for n, (label, chords, i) in enumerate(all_bars):
+        nxt = all_bars[(n + 1) % len(all_bars)][1][0]
+        head = {}
+        for part in ("lead", "pad", "bass"):
+            prog = opt(s, label, part)
+            if last_prog.get(part) != prog:
+                head[part] = f"[I:MIDI= program {prog}] "
+                last_prog[part] = prog
+        # melody
+        if melodies[label] is None:
+            voices["lead"].append(head.get("lead", "") + s["melody"][label][i])
+            if s["counter"]:
+                voices["counter"].append("z" + abc_len(steps))
+        else:
+            bar = melodies[label][i]
+            ev, t = [], 0
+            for note, dur in bar:
+                if note is not None:
+                    ev.append((t, dur, [note], None))
+                t += dur
+            voices["lead"].append(head.get("lead", "") + fill_bar(ev, steps))
+            if s["counter"]:
+                cev = []
+                for start, dur, (note,), _ in ev:
+                    chord = chord_at(chords, start, steps)
+                    _, tones = chord_scale(s, chord)
+                    below = [p for p in range(note - 9, note - 2) if p % 12 in tones]
+                    cev.append((start, dur, [below[-1] if below else note - 12], None))
+                voices["counter"].append(fill_bar(cev, steps))
+        # harmony
+        lo, hi = opt(s, label, "padrange")
+        ev = []
+        for start, length, what, chord in events_for(acc_events(opt(s, label, "acc"), steps, beats), chords, steps):
+            v = voicing(chord, lo, hi, prev_voicing)
+            prev_voicing = sum(v) / len(v)
+            if what == "chord":
+                ev.append((start, length, v, None))
+            else:
+                k = what[1]
+                ev.append((start, length, [v[k % len(v)] + 12 * (k // len(v))], None))
+        voices["pad"].append(head.get("pad", "") + fill_bar(ev, steps))
+        # bass
+        ev = []
+        for start, length, what, chord in events_for(bass_events(opt(s, label, "basstyle"), steps, beats), chords, steps):
+            ev.append((start, length, [bass_note(chord, what, tonic, nxt)], None))
+        voices["bass"].append(head.get("bass", "") + fill_bar(ev, steps))
+        # drums
+        grid = dict(DRUMS[opt(s, label, "drums")])
+        section_end = i == len(s["sections"][label]) - 1
+        if section_end and grid and steps == 16 and opt(s, label, "drums") not in ("ambient", "light", "wood"):
+            for key in list(grid):
+                if key in (38, 42, 51, 37):
+                    grid[key] = grid[key][:10] + "......"
+            for key, row in FILL.items():
+                grid[key] = row if key not in grid else "".join(
+                    a if a != "." else b for a, b in zip(row, grid[key]))
+        if n == 0 and grid and opt(s, label, "drums") in ("battle", "boss", "final", "rock", "pop", "march"):
+            grid[49] = "x" + "." * (steps - 1)
+        ev = []
+        hits = {}
+        for key, row in grid.items():
+            for step, c in enumerate(row[:steps]):
+                if c != ".":
+                    hits.setdefault(step, []).append((key, c))
+        times = sorted(hits)
+        for k, step in enumerate(times):
+            end = times[k + 1] if k + 1 < len(times) else steps
+            loud = any(c == "x" for _, c in hits[step])
+            ev.append((step, end - step, sorted(key for key, _ in hits[step]), "f" if loud else "mp"))
+        voices["drums"].append(fill_bar(ev, steps))
+
+    tempo_unit = "3/8" if s["meter"] == "6/8" else "1/4"
+    vol = {"lead": 110, "pad": 72, "bass": 96, "drums": 88, "counter": 70}
+    vol.update(s["volume"])
+    # Some General MIDI sounds are far louder than others in the usual
+    # soundfonts; scale them so every piece sits at about the same level.
+    for part in ("lead", "pad", "bass", "counter"):
+        prog = s[part] if part != "counter" else (s["counter"] or 0)
+        vol[part] = int(vol[part] * LOUD.get(prog, 1.0))
+    lines = [
+        "X:1",
+        f"T:{s['title']}",
+        f"M:{s['meter']}",
+        "L:1/8",
+        f"Q:{tempo_unit}={s['tempo']}",
+        f"K:{s['key'][0]}{'' if s['key'][1] in ('major', 'pentatonic', 'lydian', 'mixolydian') else 'm'}",
+        "%%MIDI nobeataccents",
+    ]
+    channel = {"lead": 1, "counter": 2, "pad": 3, "bass": 4, "drums": 10}
+    program = {"lead": s["lead"], "counter": s["counter"] or 0, "pad": s["pad"], "bass": s["bass"]}
+    level = {"lead": "f", "counter": "mp", "pad": "mp", "bass": "mf", "drums": "mf"}
+    n = 0
+    for part, bars in voices.items():
+        if not bars or all(re.fullmatch(r"(\[I:[^]]*\] )?z\d*", b) for b in bars):
+            continue
+        n += 1
+        lines.append(f"V:{n} name={part}")
+        lines.append(f"%%MIDI channel {channel[part]}")
+        if part != "drums":
+            lines.append(f"%%MIDI program {program[part]}")
+        lines.append(f"%%MIDI control 7 {vol[part]}")
+        if part in ("pad", "counter"):
+            lines.append("%%MIDI control 91 70")
+        else:
+            lines.append("%%MIDI control 91 40")
+        body = [f"!{level[part]}! " + bars[0]] + bars[1:]
+        for k in range(0, len(body), 4):
+            lines.append(" | ".join(body[k:k + 4]) + " |")
+    return "\n".join(lines) + "\n"
+
+
+def compile_abc(abc_path, mid_path):
+    res = subprocess.run(["abc2midi", str(abc_path), "-o", str(mid_path), "-silent"],
+                         capture_output=True, text=True)
+    problems = [l for l in (res.stdout + res.stderr).splitlines()
+                if l.startswith(("Error", "Warning")) or "error" in l.lower()]
+    if res.returncode != 0 or problems or not Path(mid_path).exists():
+        raise ScoreError(f"{abc_path}: abc2midi: " + "; ".join(problems or [res.stderr.strip()]))
+
+
+def main(argv):
+    if len(argv) != 4 or argv[1] not in ("abc", "midi"):
+        print(__doc__, file=sys.stderr)
+        return 2
+    src, out = Path(argv[2]), Path(argv[3])
+    try:
+        if src.suffix == ".abc":
+            abc = src.read_text(encoding="utf-8")
+        else:
+            abc = score_to_abc(parse_score(src))
+        out.parent.mkdir(parents=True, exist_ok=True)
+        if argv[1] == "abc":
+            out.write_text(abc, encoding="utf-8")
+            return 0
+        with tempfile.TemporaryDirectory() as tmp:
+            abc_path = Path(tmp) / (src.stem + ".abc")
+            abc_path.write_text(abc, encoding="utf-8")
+            compile_abc(abc_path, out)
+    except (OSError, ScoreError, ValueError) as e:
+        print(f"music: {src}: {e}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
