@@ -507,6 +507,10 @@ void buildMemberSpellLists(GameState& g) {
     }
   g.hiddenSpellName = g.memberSpellName[1][0];
   g.hiddenSpellText = g.memberSpellText[1][0];
+  hideSecretArtSpell(g);
+}
+
+void hideSecretArtSpell(GameState& g) {
   g.memberSpellName[1][0] = kHiddenSpellName;
   g.memberSpellText[1][0] = kHiddenSpellText;
 }

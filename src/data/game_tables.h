@@ -26,7 +26,9 @@ void 敵キャラデータ(GameState& g);
 void buildMemberSpellLists(GameState& g);
 
 // Gives member 1's first spell list entry back the name and description that
-// were set aside (after loading a game with the art learned, or learning it).
+// were set aside (after loading a game with the art learned, or learning it),
+// or hides them again (after loading a game without it).
 void revealSecretArtSpell(GameState& g);
+void hideSecretArtSpell(GameState& g);
 
 }  // namespace lv
