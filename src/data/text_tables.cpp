@@ -8,6 +8,7 @@
 
 #include "frame/startup.h"
 #include "platform/platform.h"
+#include "presentation/encoding.h"
 
 namespace lv {
 
@@ -53,11 +54,12 @@ bool validUtf8(std::string_view s) {
   return true;
 }
 
-// The first `count` characters of a valid UTF-8 text.
+// The first `count` characters of a text.
 std::string firstCharacters(const std::string& s, std::size_t count) {
-  std::size_t i = 0;
-  for (std::size_t taken = 0; taken < count && i < s.size(); ++taken) i += utf8SequenceLength(s, i);
-  return s.substr(0, i);
+  std::string out;
+  const std::vector<std::string> chars = utf8Chars(s);
+  for (std::size_t k = 0; k < count && k < chars.size(); ++k) out += chars[k];
+  return out;
 }
 
 // Reads a data file and cuts its lines at the tabs. A line must have exactly

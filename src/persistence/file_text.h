@@ -1,19 +1,15 @@
 // The text files beside the program are Windows text: lines ended by CR LF,
-// texts in code page 932 (Shift-JIS as Windows has it). Numbers in the
-// two-character code are bytes, not characters, so only the lines that are
-// text are converted.
+// texts in code page 932 (presentation/encoding.h converts them). Numbers in
+// the two-character code are bytes, not characters, so only the lines that
+// are text are converted.
 #pragma once
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace lv {
+#include "presentation/encoding.h"
 
-// UTF-8 to code page 932 and back; nullopt when a character has no place in
-// the other encoding.
-std::optional<std::string> utf8ToCp932(std::string_view utf8);
-std::optional<std::string> cp932ToUtf8(std::string_view cp932);
+namespace lv {
 
 // The lines of a file, without their ends. A line ends at LF, with or
 // without a CR before it (a file edited by hand may have lost its CRs); a

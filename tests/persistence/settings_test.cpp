@@ -141,12 +141,9 @@ TEST_F(Settings, EnsureSaveFilesCreatesWhatIsMissingAndKeepsTheRest) {
   EXPECT_EQ(platform.files["Savelist."], kTitle + kCrLf + "*V\r\n*V\r\n*V\r\n*V\r\n*V\r\n*V\r\n");
 }
 
-TEST(FileText, Cp932ConversionBothWays) {
-  EXPECT_EQ(utf8ToCp932("167MHz～500MHz"), "167MHz" + hex("81 60") + "500MHz");
-  EXPECT_EQ(cp932ToUtf8(hex("83 8C 83 93")), "レン");
-  EXPECT_EQ(utf8ToCp932("\xF0\x9F\x98\x80"), std::nullopt);  // no place in the code page
-  EXPECT_EQ(cp932ToUtf8("\x80"), std::nullopt);
+TEST(FileText, LinesEndAtLfWithOrWithoutCr) {
   EXPECT_EQ(splitLines("a\r\nb\n\r\nc"), (std::vector<std::string>{"a", "b", "", "c"}));
+  EXPECT_EQ(splitLines("a\r\n"), (std::vector<std::string>{"a"}));
 }
 
 }  // namespace
