@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""Faults the text checker must catch, on small hand-made texts."""
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "text"))
+import textcheck  # noqa: E402
+
+
+class WindowFit(unittest.TestCase):
+    def test_rows(self):
+        cases = [
+            ("あ" * 22, 1),             # a full row
+            ("あ" * 23, 2),             # the 23rd glyph wraps
+            ("あ" * 22 + "#い", 2),     # a break right after a full row adds no empty row
+            ("あ#い#う#え", 4),
+            ("あ#い#う#え#お", 5),
+            ("Ｃ6あＣ7" * 22, 1),       # colour codes take no room
+            ("Ｓ0012" + "あ" * 22, 1),  # nor do sound codes
+            ("Ｐ00" + "あ" * 19, 2),    # a name code takes the room of a four-letter name
+            ("あ" * 22 + "　", 1),      # a space does not wrap
+        ]
+        for text, rows in cases:
+            with self.subTest(text=text):
+                self.assertEqual(textcheck.rows_used(text), rows)
+
+    def test_centred_start(self):
+        self.assertEqual(textcheck.rows_used("あ" * 20, start_x=(768 - 640) // 2), 1)
+        self.assertEqual(textcheck.rows_used("あ" * 21, start_x=(768 - 672) // 2), 2)
+
+
+class Markup(unittest.TestCase):
+    def test_codes(self):
+        good = ["Ｃ0あＣ7", "Ｓ0036あ", "Ｐ00：あ", "ｃ4↓"]
+        bad = ["Ｃ8あ", "Ｃあ", "Ｓ0037", "Ｓ12", "Ｐ0：", "Ｑあ"]
+        for text in good:
+            with self.subTest(text=text):
+                self.assertEqual(textcheck.markup_problems(text), [])
+        for text in bad:
+            with self.subTest(text=text):
+                self.assertNotEqual(textcheck.markup_problems(text), [])
+        self.assertNotEqual(textcheck.markup_problems("Ｐ00", names_allowed=False), [])
+
+
+class Scenario(unittest.TestCase):
+    def run_on(self, body, fixed=None):
+        textcheck.problems.clear()
+        with tempfile.TemporaryDirectory() as d:
+            path = Path(d) / "scenario.txt"
+            path.write_text(body, encoding="utf-8")
+            textcheck.check_scenario(path, fixed=fixed or {})
+        found = list(textcheck.problems)
+        textcheck.problems.clear()
+        return found
+
+    def test_cells(self):
+        found = self.run_on("# comment\n0-0\tあ\n0-0\tい\n5-87\tう\n6-6\tえ\n17-0\tお\nx\n")
+        text = "\n".join(found)
+        self.assertIn("given twice", text)
+        self.assertIn("built by the game", text)
+        self.assertIn("6-6 is not one the game uses", text)
+        self.assertIn("outside pages", text)
+        self.assertIn("tab-separated", text)
+        self.assertIn("cell 0-1 is missing", text)
+        self.assertNotIn("cell 0-0 is missing", text)
+
+    def test_line_rules(self):
+        found = "\n".join(self.run_on(
+            "1-0\t" + "あ" * 68 + "\n"       # too long
+            "1-1\tあ#い#う#え#お\n"             # five rows
+            "14-9\tＰ00の札\n"                 # signs get no name codes
+            "6-24\tあ#い#う#" + "え" * 15 + "\n"  # fits alone, not with its fixed ending
+            "1-2\tちがう\n", fixed={(1, 2): "店主：いらっしゃい。"}))
+        self.assertIn("1-0 has 68 characters", found)
+        self.assertIn("1-1 needs", found)
+        self.assertIn("14-9: name code", found)
+        self.assertIn("6-24 needs", found)
+        self.assertIn("1-2 must read", found)
+
+
+if __name__ == "__main__":
+    unittest.main()
