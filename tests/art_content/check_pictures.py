@@ -34,6 +34,13 @@ PICTURES = [
 PICTURES += [(f"charact/battle/battle{i}", f"charact/battle/battle{i}t", 1216, 192) for i in range(1, 5)]
 PICTURES += [(f"charact/face/status{i}", None, 224, 32) for i in range(1, 5)]
 PICTURES += [(f"charact/face/face{i}", None, 124, 124) for i in range(1, 5)]
+PICTURES += [(f"graphic/bg/bg{n}", None, 736, 544) for n in range(1, 10)]
+
+# Enemy picture size by enemy id: the scale of the enemy table (1, 2 or 4)
+# times 32 pixels; the sheet holds the standing and the attacking frame.
+ENEMY_SCALE = [1, 1, 2, 2, 2, 1, 1, 1, 4, 2, 2, 2, 4, 1, 2, 4, 1, 1, 1, 1, 4, 4, 1, 1, 2, 1, 2, 4, 4, 2, 4]
+PICTURES += [(f"charact/enemy/enemy{i}", f"charact/enemy/enemy{i}m", 64 * s, 32 * s)
+             for i, s in enumerate(ENEMY_SCALE, 1)]
 
 # Digit masks must cover exactly the digits of every colour sheet.
 DIGIT_MASK = (MAGIC + "numbert", [MAGIC + "wnumber", MAGIC + "gnumber", MAGIC + "cnumber"])
