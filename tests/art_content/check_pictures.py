@@ -36,6 +36,14 @@ PICTURES += [(f"charact/face/status{i}", None, 224, 32) for i in range(1, 5)]
 PICTURES += [(f"charact/face/face{i}", None, 124, 124) for i in range(1, 5)]
 PICTURES += [(f"graphic/bg/bg{n}", None, 736, 544) for n in range(1, 10)]
 
+# Effect overlays are one square of 64 (paralysis 160); projectiles and
+# bullets one 64 x 32 frame.
+PICTURES += [(MAGIC + n, MAGIC + n + "m", 64, 64)
+             for n in ("heal", "damage", "bigice", "elecitel", "smoke", "powerup", "powerup2", "flame3")]
+PICTURES += [(MAGIC + "paralize", MAGIC + "paralizem", 160, 160)]
+PICTURES += [(MAGIC + n, MAGIC + n + "m", 64, 32)
+             for n in ("Flame", "Flame2", "Ice", "meteo", "shot", "shot2", "shot3", "shot4")]
+
 # Enemy picture size by enemy id: the scale of the enemy table (1, 2 or 4)
 # times 32 pixels; the sheet holds the standing and the attacking frame.
 ENEMY_SCALE = [1, 1, 2, 2, 2, 1, 1, 1, 4, 2, 2, 2, 4, 1, 2, 4, 1, 1, 1, 1, 4, 4, 1, 1, 2, 1, 2, 4, 4, 2, 4]

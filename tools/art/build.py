@@ -10,7 +10,7 @@ from concurrent.futures import ProcessPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-MODULES = ["ui", "cast", "items", "scenes", "enemies", "backgrounds"]
+MODULES = ["ui", "cast", "items", "scenes", "enemies", "backgrounds", "effects"]
 
 
 def _run(args):
