@@ -321,14 +321,21 @@ def check_names(path):
 
 
 def check_glyphs(texts, hexfile):
-    have = set()
+    width = {}
     for line in Path(hexfile).read_text(encoding="ascii").splitlines():
-        code = line.split(":", 1)[0]
+        code, _, bits = line.partition(":")
         if code:
-            have.add(int(code, 16))
-    missing = sorted({c for t in texts for c in t if ord(c) not in have})
+            width[int(code, 16)] = 16 if len(bits) == 64 else 8
+    used = {c for t in texts for c in t}
+    missing = sorted(c for c in used if ord(c) not in width)
     if missing:
         problem(hexfile, "characters without a glyph: " + " ".join(f"{c}(U+{ord(c):04X})" for c in missing))
+    # A half-width glyph in a 32-pixel cell looks squeezed; only ASCII and the
+    # characters of the given texts may use one.
+    given = {c for t in list(FIXED.values()) + list(STAFF_CAPTIONS.values()) for c in t}
+    narrow = sorted(c for c in used if width.get(ord(c)) == 8 and ord(c) > 0x7F and c not in given)
+    if narrow:
+        problem(hexfile, "characters with only a half-width glyph: " + " ".join(f"{c}(U+{ord(c):04X})" for c in narrow))
 
 
 def main(argv):
