@@ -1,18 +1,48 @@
 #include "frame/main_loop.h"
 
+#include "battle/timed_wait.h"
 #include "field/walking.h"
 #include "frame/pending.h"
 #include "frame/transitions.h"
 #include "menus/windows.h"
 #include "presentation/surface_ops.h"
 #include "menus/dispatcher.h"
+#include "menus/service_scenes.h"
+#include "presentation/screen_ops.h"
 #include "presentation/sound.h"
+#include "presentation/surfaces.h"
 #include "story/scene_engine.h"
 #include "story/staff_roll.h"
 
 namespace lv {
 
+namespace {
+
+// Which framed windows are on show, by slot.
+std::uint32_t shownWindows(GameState& g) {
+  std::uint32_t bits = 0;
+  for (int slot = 0; slot <= 30; ++slot) {
+    const Surface* s = surfaceAt(g, slot);
+    if (s != nullptr && s->framed && s->visible) bits |= 1u << slot;
+  }
+  return bits;
+}
+
+void runMode(GameState& g);
+
+}  // namespace
+
 void total_Timer(GameState& g) {
+  // A window that closes uncovers the screen under it, which the window then
+  // repaints (the way a desktop asks a window to repaint what was covered).
+  const std::uint32_t before = shownWindows(g);
+  runMode(g);
+  if ((before & ~shownWindows(g)) != 0 && g.autoRedraw) Form_Paint(g);
+}
+
+namespace {
+
+void runMode(GameState& g) {
   // The mode is read once: a handler that switches it takes effect next tick.
   switch (g.gameMode) {
     case 1:
@@ -30,6 +60,8 @@ void total_Timer(GameState& g) {
     default: break;  // 0 idle; anything else does nothing
   }
 }
+
+}  // namespace
 
 void 総合(GameState& g, int mode) {
   g.gameMode = mode;

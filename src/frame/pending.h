@@ -6,13 +6,13 @@
 
 namespace lv {
 
-void シナリオ処理2(GameState& g);
-void タイマー待機(GameState& g);
 void アニメーション(GameState& g);
 void 敵遭遇(GameState& g, int battleNo);
 void 戦闘開始(GameState& g);
 void セーブファイル展開(GameState& g);
 void アイテム消耗(GameState& g);
+// The quiz's continuation after an answer's pause.
+void クイズ次へ(GameState& g);
 
 // Logs `what` once per game through the platform's log.
 void logOnce(GameState& g, const std::string& what);

@@ -1,0 +1,160 @@
+#include "menus/service_scenes.h"
+
+#include "field/map_files.h"
+#include "field/walking.h"
+#include "frame/main_loop.h"
+#include "frame/pending.h"
+#include "presentation/sound.h"
+#include "presentation/surface_ops.h"
+#include "presentation/text.h"
+
+namespace lv {
+
+namespace {
+
+// A short message drawn like a sign's: white text and a cyan arrow.
+void sayLikeASign(GameState& g, const std::string& text) {
+  g.msgbx.visible = true;
+  clearSurface(g.msgbx);
+  Fprces(g, 0, 0, "Ｃ7" + text + "Ｃ4↓", 0);
+}
+
+// The next key returns to walking.
+void keyBackToField(GameState& g) {
+  g.keyWaitNext = 4;
+  g.sceneStep += 1;
+}
+
+// Back on the field at a start position of the current map.
+void backToField(GameState& g, int facing, int start, bool restartMusic) {
+  if (restartMusic) f_bgm(g, g.mapNo);
+  g.facing = facing;
+  g.startIndex = start;
+  mapdisp1(g);
+}
+
+// 32: what a chest held.
+constexpr SceneStep kChest[] = {
+    [](GameState& g) {
+      if (g.chestResult == 1 || g.chestResult == 2) {
+        Soundpl(g, 33);
+        sayLikeASign(g, g.chestFindName + "を手に入れた！");
+        fin_prces(g);  // the chest is open now
+        mapdisp2(g);
+      } else {
+        sayLikeASign(g, "荷物がいっぱいだ。");
+      }
+      keyBackToField(g);
+    },
+    [](GameState& g) { kwtt(g); },
+};
+
+// 33: the tower will not let the hero in alone.
+constexpr SceneStep kNoPartner[] = {
+    [](GameState& g) {
+      clearSurface(g.msgbx);
+      g.msgbx.visible = true;
+      Midistop(g);
+      Message(g, 5, 36);
+    },
+    [](GameState& g) { kwtt(g); },
+    [](GameState& g) {
+      g.msgbx.visible = false;
+      backToField(g, 2, 6, true);
+    },
+};
+
+// 36, 37, 38: the sky tower's three switches, mapSwitch[6..8].
+void flipSwitch(GameState& g, int which) {
+  g.msgbx.visible = true;
+  Soundpl(g, 34);
+  int& s = g.mapSwitch[static_cast<std::size_t>(which)];
+  if (s == 0) {
+    s = 1;
+    Message(g, 14, 13);
+  } else {
+    s = 0;
+    Message(g, 14, 14);
+  }
+  g.keyWaitNext = 4;
+}
+constexpr SceneStep kSwitch6[] = {[](GameState& g) { flipSwitch(g, 6); }, [](GameState& g) { kwtt(g); }};
+constexpr SceneStep kSwitch7[] = {[](GameState& g) { flipSwitch(g, 7); }, [](GameState& g) { kwtt(g); }};
+constexpr SceneStep kSwitch8[] = {[](GameState& g) { flipSwitch(g, 8); }, [](GameState& g) { kwtt(g); }};
+
+// 39: the lighthouse timer powers the tower elevator.
+constexpr SceneStep kPowerOn[] = {
+    [](GameState& g) {
+      g.msgbx.visible = true;
+      Meser(g);
+    },
+    [](GameState& g) {
+      g.mapSwitch[4] = 1;
+      Message(g, 14, 10);
+      g.keyWaitNext = 4;
+    },
+    [](GameState& g) { kwtt(g); },
+};
+
+// 40: a floor whose switch does not work; back to the floor list.
+constexpr SceneStep kFloorRefused[] = {
+    [](GameState& g) {
+      Soundpl(g, 2);
+      g.floor.visible = false;
+      g.msgbx.visible = true;
+      clearSurface(g.msgbx);
+      Message(g, 15, 7);
+    },
+    [](GameState& g) { kwtt(g); },
+    [](GameState& g) {
+      g.msgbx.visible = false;
+      g.floor.visible = true;
+      g.sceneStep = 0;
+      総合(g, 3);  // the floor list (screen 18) is active again
+    },
+};
+
+// 41: a night's rest at home.
+constexpr SceneStep kRestAtHome[] = {
+    [](GameState& g) {
+      Midistop(g);
+      Midiplay(g, "midi\\mytowns.mid", 0);
+      完全回復(g);
+      g.sceneStep += 1;
+    },
+    [](GameState& g) {
+      if (g.bgmOpen) return;  // until the tune has ended
+      g.sceneStep = 0;
+      総合(g, 0);
+      backToField(g, 1, 1, true);
+    },
+};
+
+}  // namespace
+
+std::span<const SceneStep> serviceScript(int n) {
+  switch (n) {
+    case 32: return kChest;
+    case 33: return kNoPartner;
+    case 36: return kSwitch6;
+    case 37: return kSwitch7;
+    case 38: return kSwitch8;
+    case 39: return kPowerOn;
+    case 40: return kFloorRefused;
+    case 41: return kRestAtHome;
+    default: return {};
+  }
+}
+
+void シナリオ処理2(GameState& g) {
+  const auto script = serviceScript(g.serviceNo);
+  if (script.empty()) {
+    logOnce(g, "service scene " + std::to_string(g.serviceNo) + " is not available yet");
+    return;
+  }
+  const int step = g.sceneStep;
+  if (step < 1 || step > static_cast<int>(script.size())) return;
+  script[static_cast<std::size_t>(step - 1)](g);
+}
+
+}  // namespace lv
