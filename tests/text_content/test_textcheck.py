@@ -80,5 +80,26 @@ class Scenario(unittest.TestCase):
         self.assertIn("1-2 must read", found)
 
 
+class StaffRoll(unittest.TestCase):
+    def test_captions_end_and_music(self):
+        textcheck.problems.clear()
+        with tempfile.TemporaryDirectory() as d:
+            (Path(d) / "text").mkdir()
+            (Path(d) / "music").mkdir()
+            (Path(d) / "music" / "credits.txt").write_text(
+                "Other Music\nSome Dance\n A. Composer\n\nArranged by\nUs\n", encoding="utf-8")
+            path = Path(d) / "text" / "staffroll.txt"
+            path.write_text("0\t★Staff★\n91\tSome Dance\n190\t*\n", encoding="utf-8")
+            textcheck.check_staffroll(path)
+        found = "\n".join(textcheck.problems)
+        textcheck.problems.clear()
+        self.assertIn("line 3 must read 'Main Programmer'", found)
+        self.assertNotIn("line 0 must read", found)
+        self.assertIn("'*' must stand on line 203 alone, found on [190]", found)
+        self.assertIn("'A. Composer' of credits.txt is not on lines 91-112", found)
+        self.assertNotIn("'Some Dance'", found)
+        self.assertIn("line 190 should be empty", found)
+
+
 if __name__ == "__main__":
     unittest.main()

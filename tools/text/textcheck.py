@@ -85,7 +85,7 @@ STAFF_CAPTIONS = {
 }
 STAFF_NAME_LINES = (5, 12, 20, 27, 34, 42, 49, 55, 61, 67, 73, 79, 85, 115, 122,
                     162, 168, 174, 182)
-STAFF_MUSIC_LINES = (91, 92, 93, 96, 99, 100, 101, 104, 105, 109, 110, 111, 112)
+STAFF_MUSIC_LINES = (91,)
 STAFF_QUIZ_LINES = (130, 132, 137, 139, 144, 146, 153, 154)
 
 QUIZ_COUNTS = {0: 104, 1: 72}
@@ -293,6 +293,14 @@ def check_staffroll(path):
     for idx in STAFF_NAME_LINES + STAFF_MUSIC_LINES + STAFF_QUIZ_LINES:
         if not lines.get(idx, "").strip():
             problem(path.name, f"credit line {idx} is empty")
+    credits = path.parent.parent / "music" / "credits.txt"
+    if credits.exists():
+        # The roll names every piece of other music the way the music credits do.
+        section = credits.read_text(encoding="utf-8").split("Other Music", 1)[-1].split("Arranged by", 1)[0]
+        shown = {lines.get(i, "").strip() for i in range(91, 113)}
+        for want in (l.strip() for l in section.splitlines()):
+            if want and want not in shown:
+                problem(path.name, f"music credit {want!r} of {credits.name} is not on lines 91-112")
     allowed = set(STAFF_CAPTIONS) | set(STAFF_NAME_LINES) | set(STAFF_MUSIC_LINES) | set(STAFF_QUIZ_LINES)
     allowed |= set(range(91, 113)) | set(range(130, 155))
     for idx in sorted(set(lines) - allowed):
