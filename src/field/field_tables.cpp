@@ -379,12 +379,12 @@ const Arrival kArrivals[] = {
 };
 
 const Gate kGates[] = {
-    // The coast must wait for the second member's art (wall 0), which comes
-    // after the park, which comes after battle 2: else battle 3 can be won
-    // before the second companion joins.
-    {5, 4, {0}, {0, 1, 2, 3}},
-    // The ice cave likewise (walls 10 and 11); the town's own doors stay open.
-    {12, 11, {10, 11}, {0, 1, 6, 7, 8}},
+    {5, 4, {0, 1, 2}, {0, 1, 2, 3},
+     "the coast must wait for wall 0: the second member's art comes after battle 2, and winning "
+     "battle 3 before the second companion joins breaks the party for good"},
+    {12, 11, {0, 1, 2, 3, 4, 5, 6}, {0, 1, 2, 3, 4, 5, 6, 7, 8},
+     "the ice cave must wait for walls 10 and 11, for the same reason as the coast"},
+    {11, 3, {0, 2}, {0, 1, 2, 4, 5}, "the second town lies across the bridge of story scene 7"},
 };
 
 int valueOf(const Test& t, const GameState& g) {

@@ -134,13 +134,15 @@ struct Arrival {
 std::span<const Arrival> otherArrivals();
 
 // --- Story gates the maps must keep -------------------------------------------
-// With the listed walls unbroken, `slot` of `map` must not be reachable on foot
-// or by boat from any start position; `free` slots must stay reachable.
+// While the map's lasting changes are not applied (walls standing, bridge up),
+// `slot` must not be reachable on foot or by boat from the `fromStarts`, and
+// the `freeSlots` must stay reachable (or, for signs, faceable) from them.
 struct Gate {
   int map;
   int slot;
-  std::vector<int> walls;     // k of breakableWalls()
-  std::vector<int> freeSlots;  // must be reachable with the walls standing
+  std::vector<int> fromStarts;  // the arrivals on the near side of the gate
+  std::vector<int> freeSlots;
+  const char* why;
 };
 std::span<const Gate> storyGates();
 

@@ -1,0 +1,251 @@
+#include "world_check.h"
+
+#include <algorithm>
+#include <deque>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include "field/field_tables.h"
+#include "field/map_files.h"
+#include "frame/game_state.h"
+
+namespace lv::world {
+namespace {
+
+constexpr int kMarginCols = 12, kMarginRows = 9;
+constexpr int kDx[] = {0, 1, 0, -1}, kDy[] = {-1, 0, 1, 0};
+
+bool readBytes(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  out = s.str();
+  return true;
+}
+
+using Cell = std::pair<int, int>;
+
+// One loaded map set and what the tables ask of it.
+struct Map {
+  int n = 0;
+  std::unique_ptr<GameState> g = std::make_unique<GameState>();
+  int slots = 0, starts = 0;
+  std::vector<std::string>* out = nullptr;
+
+  void fail(const std::string& where, const std::string& why) const {
+    out->push_back("map " + std::to_string(n) + (where.empty() ? "" : " " + where) + ": " + why);
+  }
+  Cell slot(int s) const { return {g->slotX[s], g->slotY[s]}; }
+  Cell start(int s) const { return {g->startX[s], g->startY[s]}; }
+  int attr(const Arr2<int, kGridSize - 1, kGridSize - 1>& tiles, int x, int y) const {
+    if (x < 0 || y < 0 || x >= kGridSize || y >= kGridSize) return 1;
+    return g->tileAttr[tiles[y][x]];
+  }
+};
+
+bool onFoot(int a) { return a == 0 || a == 2 || a == 4; }
+bool passable(int a) { return onFoot(a) || a == 3; }  // water with the boat
+
+std::set<Cell> triggerCells(const Map& m) {
+  std::set<Cell> cells;
+  for (const TriggerRow& row : triggerTable())
+    if (row.map == m.n)
+      for (int s = row.firstSlot; s <= row.lastSlot && s < m.slots; ++s) cells.insert(m.slot(s));
+  return cells;
+}
+
+// Cells reachable on foot or by boat from `from`; a trigger cell is entered
+// but not left (stepping on it changes the map or starts a scene).
+std::set<Cell> reachable(const Map& m, const Arr2<int, kGridSize - 1, kGridSize - 1>& tiles,
+                         const std::vector<Cell>& from) {
+  const std::set<Cell> triggers = triggerCells(m);
+  std::set<Cell> seen(from.begin(), from.end());
+  std::deque<Cell> todo(from.begin(), from.end());
+  while (!todo.empty()) {
+    const auto [x, y] = todo.front();
+    todo.pop_front();
+    if (triggers.count({x, y}) && std::find(from.begin(), from.end(), Cell{x, y}) == from.end()) continue;
+    for (int d = 0; d < 4; ++d) {
+      const Cell next{x + kDx[d], y + kDy[d]};
+      if (seen.count(next) || !passable(m.attr(tiles, next.first, next.second))) continue;
+      seen.insert(next);
+      todo.push_back(next);
+    }
+  }
+  return seen;
+}
+
+bool faceable(const Cell& c, const std::set<Cell>& reach) {
+  for (int d = 0; d < 4; ++d)
+    if (reach.count({c.first + kDx[d], c.second + kDy[d]})) return true;
+  return false;
+}
+
+std::string at(const Cell& c) {
+  return "(" + std::to_string(c.first) + ", " + std::to_string(c.second) + ")";
+}
+
+// Start positions that something sends the hero to, with who sends him.
+std::map<int, std::string> wantedStarts(int n) {
+  std::map<int, std::string> wanted;
+  for (const EventRow& row : eventTable())
+    for (const Outcome* o : {&row.then, &row.otherwise})
+      if (o->action == Action::Map && o->number == n)
+        wanted.emplace(o->start, "event " + std::to_string(row.event) + " " + row.name);
+  for (const Arrival& a : otherArrivals())
+    if (a.map == n) wanted.emplace(a.start, a.who);
+  return wanted;
+}
+
+// Slots that a table names for map n, with the table.
+std::map<int, std::string> wantedSlots(int n) {
+  std::map<int, std::string> wanted;
+  for (const TriggerRow& row : triggerTable())
+    if (row.map == n)
+      for (int s = row.firstSlot; s <= row.lastSlot; ++s)
+        wanted.emplace(s, "the trigger of event " + std::to_string(row.event));
+  for (const SignRow& row : signTable())
+    if (row.map == n) wanted.emplace(row.slot, "the sign table");
+  for (const LastingChange& c : lastingChanges())
+    if (c.map == n) wanted.emplace(c.slot, "the lasting-change table");
+  for (const BreakableWall& w : breakableWalls())
+    if (w.map == n) wanted.emplace(w.slot, "breakable wall " + std::to_string(w.k));
+  return wanted;
+}
+
+void checkMap(Map& m) {
+  const int n = m.n;
+  GameState& g = *m.g;
+  if (g.mapNo != n) m.fail("", "the event file says map " + std::to_string(g.mapNo));
+  for (const auto& [s, who] : wantedSlots(n))
+    if (s >= m.slots)
+      m.fail("slot " + std::to_string(s), "named by " + who + ", but the event file has " +
+                                               std::to_string(m.slots) + " slots");
+  for (const auto& [s, who] : wantedStarts(n))
+    if (s >= m.starts)
+      m.fail("start " + std::to_string(s), "used by " + who + ", but the start file has " +
+                                                std::to_string(m.starts) + " positions");
+
+  // The map as play can leave it: every wall broken, every chest open, the bridge down.
+  auto opened = std::make_unique<Arr2<int, kGridSize - 1, kGridSize - 1>>(g.tileMap);
+  for (const LastingChange& c : lastingChanges())
+    if (c.map == n && c.slot < m.slots) (*opened)[m.slot(c.slot).second][m.slot(c.slot).first] = c.tile;
+
+  std::vector<Cell> starts;
+  for (int s = 0; s < m.starts; ++s) starts.push_back(m.start(s));
+  const std::set<Cell> reach = reachable(m, *opened, starts);
+  const std::set<Cell> triggers = triggerCells(m);
+
+  for (int s = 0; s < m.starts; ++s) {
+    const Cell c = m.start(s);
+    const std::string where = "start " + std::to_string(s);
+    if (!onFoot(m.attr(g.tileMap, c.first, c.second)))
+      m.fail(where, "at " + at(c) + " is no cell to stand on");
+    if (triggers.count(c)) m.fail(where, "at " + at(c) + " is itself a trigger: arriving there sends the hero on");
+    bool way = false;
+    for (int d = 0; d < 4; ++d)
+      way = way || passable(m.attr(*opened, c.first + kDx[d], c.second + kDy[d]));
+    if (!way) m.fail(where, "at " + at(c) + ": the hero cannot walk away from it");
+  }
+  for (const TriggerRow& row : triggerTable()) {
+    if (row.map != n) continue;
+    for (int s = row.firstSlot; s <= row.lastSlot && s < m.slots; ++s) {
+      const Cell c = m.slot(s);
+      const std::string where = "slot " + std::to_string(s);
+      if (!passable(m.attr(*opened, c.first, c.second)))
+        m.fail(where, "trigger of event " + std::to_string(row.event) + " at " + at(c) + " lies on a wall");
+      else if (!reach.count(c))
+        m.fail(where, "trigger of event " + std::to_string(row.event) + " at " + at(c) +
+                          " cannot be reached from any start position");
+    }
+  }
+  for (const SignRow& row : signTable())
+    if (row.map == n && row.slot < m.slots && !faceable(m.slot(row.slot), reach))
+      m.fail("slot " + std::to_string(row.slot),
+             "sign or chest at " + at(m.slot(row.slot)) + " cannot be faced from a reachable cell");
+  for (const BreakableWall& w : breakableWalls()) {
+    if (w.map != n || w.slot >= m.slots) continue;
+    const Cell c = m.slot(w.slot);
+    const std::string where = "slot " + std::to_string(w.slot);
+    if (m.attr(g.tileMap, c.first, c.second) != 1)
+      m.fail(where, "breakable wall " + std::to_string(w.k) + " at " + at(c) + " is no wall before it breaks");
+    if (!passable(m.attr(*opened, c.first, c.second)))
+      m.fail(where, "breakable wall " + std::to_string(w.k) + " at " + at(c) + " stays a wall when broken");
+    if (!faceable(c, reach))
+      m.fail(where, "breakable wall " + std::to_string(w.k) + " at " + at(c) + " cannot be faced");
+  }
+  int tooNear = 0;
+  Cell first{};
+  for (const Cell& c : reach)
+    if (c.first < kMarginCols || c.second < kMarginRows || c.first > kGridSize - 1 - kMarginCols ||
+        c.second > kGridSize - 1 - kMarginRows) {
+      if (tooNear++ == 0) first = c;
+    }
+  if (tooNear > 0)
+    m.fail("", std::to_string(tooNear) + " reachable cells, first " + at(first) +
+                   ", lie closer than 12 columns or 9 rows to the grid's edge");
+
+  for (const Gate& gate : storyGates()) {
+    if (gate.map != n) continue;
+    std::vector<Cell> from;
+    for (int s : gate.fromStarts)
+      if (s < m.starts) from.push_back(m.start(s));
+    const std::set<Cell> near = reachable(m, g.tileMap, from);
+    if (gate.slot < m.slots && near.count(m.slot(gate.slot)))
+      m.fail("slot " + std::to_string(gate.slot),
+             std::string("reachable on foot or by boat with the lasting changes undone: ") + gate.why);
+    for (int s : gate.freeSlots)
+      if (s < m.slots && !near.count(m.slot(s)) && !faceable(m.slot(s), near))
+        m.fail("slot " + std::to_string(s), "cut off by the gate of slot " + std::to_string(gate.slot));
+  }
+}
+
+}  // namespace
+
+World readWorld(const std::string& gameDir) {
+  World w;
+  readBytes(gameDir + "/map/attr.", w.attr);
+  for (int n = 1; n <= 55; ++n) {
+    const std::string base = gameDir + "/map/data/";
+    const std::string id = std::to_string(n);
+    MapFiles f;
+    if (!readBytes(base + "map" + id + ".", f.map)) continue;
+    readBytes(base + "event" + id + ".", f.event);
+    readBytes(base + "st_pos" + id + ".", f.start);
+    w.maps.emplace(n, std::move(f));
+  }
+  return w;
+}
+
+std::vector<std::string> checkWorld(const World& w) {
+  std::vector<std::string> out;
+  FieldState attrs;
+  try {
+    readAttrFile(attrs, "map\\attr.", w.attr);
+  } catch (const AssetError& e) {
+    out.push_back(e.what());
+    return out;
+  }
+  for (const auto& [n, files] : w.maps) {
+    Map m;
+    m.n = n;
+    m.out = &out;
+    m.g->tileAttr = attrs.tileAttr;
+    const std::string id = std::to_string(n);
+    try {
+      readMapFile(*m.g, "map" + id + ".", files.map);
+      m.slots = readEventFile(*m.g, "event" + id + ".", files.event);
+      m.starts = readStartFile(*m.g, "st_pos" + id + ".", files.start);
+    } catch (const AssetError& e) {
+      m.fail("", e.what());
+      continue;
+    }
+    checkMap(m);
+  }
+  return out;
+}
+
+}  // namespace lv::world
