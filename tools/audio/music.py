@@ -25,6 +25,9 @@ import tempfile
 from pathlib import Path
 
 NOTE = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
+LETTERS = "CDEFGAB"
+# How many letter names above the root each chord interval is spelled.
+INTERVAL_LETTER = {0: 0, 2: 1, 3: 2, 4: 2, 5: 3, 6: 4, 7: 4, 8: 4, 9: 5, 10: 6, 11: 6, 14: 1}
 CHORD = {
     "": (0, 4, 7), "m": (0, 3, 7), "7": (0, 4, 7, 10), "m7": (0, 3, 7, 10),
     "maj7": (0, 4, 7, 11), "dim": (0, 3, 6), "dim7": (0, 3, 6, 9), "aug": (0, 4, 8),
@@ -87,6 +90,9 @@ DRUMS = {
     "six8drive": {36: "x..x..x..x.o", 38: "......x.....", 42: "xoxoxoxoxoxo"},
     "half": {36: "x.......", 38: "....x...", 42: "x.o.x.o."},
     "halfdrive": {36: "x..x.x..", 38: "....x..o", 42: "xoxoxoxo"},
+    "soft": {41: "o.......o.......", 81: "o..............."},
+    "soft3": {41: "o...........", 69: "....o...o..."},
+    "soft68": {41: "o.....o.....", 69: "..o.o...o.o."},
     "none": {},
 }
 FILL = {38: "..........xoxoxx", 45: "..........x.....", 41: "............x.x."}
@@ -167,7 +173,7 @@ def parse_chord(text, where):
         raise ScoreError(f"{where}: unknown chord '{text}'")
     root = (NOTE[m.group(1)] + {"#": 1, "b": -1, "": 0}[m.group(2)]) % 12
     bass = root if not m.group(4) else (NOTE[m.group(4)] + {"#": 1, "b": -1, "": 0}[m.group(5)]) % 12
-    return root, CHORD[m.group(3)], bass
+    return root, CHORD[m.group(3)], bass, LETTERS.index(m.group(1))
 
 
 def parse_score(path):
@@ -257,16 +263,20 @@ def tonic_pc(s):
 
 
 def chord_scale(s, chord):
-    """The key's scale bent to agree with the chord: a scale note a semitone
-    from a chord tone gives way to the chord tone."""
+    """The key's scale bent to agree with the chord: a chord tone foreign to
+    the key (the G sharp of E7 in A minor) takes the place of the scale
+    note with the same letter name. Five-note scales stay as they are."""
     tonic = tonic_pc(s)
-    root, shape, _ = chord
+    root, shape, _, letter = chord
     tones = {(root + i) % 12 for i in shape}
-    scale = {(tonic + i) % 12 for i in SCALE[s["key"][1]]}
-    for c in tones:
-        scale -= {(c + 1) % 12, (c - 1) % 12} - tones
-        scale.add(c)
-    return sorted(scale), tones
+    degrees = SCALE[s["key"][1]]
+    if len(degrees) != 7:
+        return sorted({(tonic + i) % 12 for i in degrees}), tones
+    first = LETTERS.index(s["key"][0][0])
+    by_letter = {(first + k) % 7: (tonic + d) % 12 for k, d in enumerate(degrees)}
+    for i in shape:
+        by_letter[(letter + INTERVAL_LETTER[i]) % 7] = (root + i) % 12
+    return sorted(set(by_letter.values())), tones
 
 
 def pitches_in(pcs, lo, hi):
@@ -279,57 +289,67 @@ def chord_at(bar_chords, step, steps):
 
 
 def make_melody(s, label, bars, rng, steps, beats):
-    """A melody for one section: two-bar motifs, each restated with the
-    contour carried onto the new chords, phrases closing on long notes."""
+    """A melody for one section: two-bar motifs, each restated with its
+    contour carried onto the new chords; beats land on chord tones, the
+    notes between walk the scale; a leap is followed by a step back; each
+    four-bar phrase closes on a long note and the section on the root."""
     lo, hi = opt(s, label, "range")
     feel = opt(s, label, "feel")
     cells = SIX8[feel] if s["meter"] == "6/8" else RHYTHM[(feel, steps)]
-    motifs = []
-    for _ in range(2):
-        motif = []
-        for _ in range(2):
-            rhythm = rng.choice(cells)
-            moves = [rng.choice([-2, -1, -1, 1, 1, 2, 2, -3, 3, 0]) for _ in rhythm]
-            motif.append((rhythm, moves))
-        motifs.append(motif)
+
+    def contour(rhythm):
+        moves, last = [], 0
+        for _ in rhythm:
+            if abs(last) >= 3:
+                move = -1 if last > 0 else 1
+            else:
+                move = rng.choice([-1, -1, 1, 1, 1, -2, 2, 0, 3, -3, 4])
+            moves.append(move)
+            last = move
+        return moves
+
+    motifs = [[(r, contour(r)) for r in (rng.choice(cells), rng.choice(cells))] for _ in range(2)]
     out = []
-    prev = (lo + hi) // 2
+    prev = lo + (hi - lo) // 3
     for i, chords in enumerate(bars):
-        phrase_end = (i % 4 == 3) or i == len(bars) - 1
+        last_bar = i == len(bars) - 1
+        phrase_end = i % 4 == 3 or last_bar
         if phrase_end:
             rhythm = rng.choice(CADENCE[steps])
-            moves = [rng.choice([-1, 1, -2]) for _ in rhythm]
+            moves = [rng.choice([-1, 1, -2, 2]) for _ in rhythm]
         else:
-            # bars 0,1 state motif 0; 2 varies it with motif 1; 4,5 restate; 6 answers
+            # bars 0,1 state motif 0; 2 varies with motif 1; 4,5 restate; 6 answers
             pick = {0: (0, 0), 1: (0, 1), 2: (1, 0), 4: (0, 0), 5: (0, 1), 6: (1, 1)}.get(i % 8, (1, i % 2))
             rhythm, moves = motifs[pick[0]][pick[1]]
             if i % 8 >= 4 and rng.random() < 0.3:
                 moves = [-m for m in moves]
-        bar = []
-        t = 0
-        for dur, move in zip(rhythm, moves):
+        bar, t = [], 0
+        sounding = [k for k, d in enumerate(rhythm) if d > 0]
+        for k, (dur, move) in enumerate(zip(rhythm, moves)):
             if dur < 0:
                 bar.append((None, -dur))
                 t -= dur
                 continue
             chord = chord_at(chords, t, steps)
             scale, tones = chord_scale(s, chord)
-            strong = t in beats or dur >= 6 or (phrase_end and t + dur == steps)
-            pool = pitches_in(tones if strong else scale, lo, hi)
-            if not strong:
-                # a step along the scale from the previous note
-                ladder = pitches_in(scale, lo - 12, hi + 12)
-                idx = min(range(len(ladder)), key=lambda k: abs(ladder[k] - prev))
-                target = ladder[max(0, min(len(ladder) - 1, idx + move))]
+            ladder = pitches_in(scale, lo - 12, hi + 12)
+            idx = min(range(len(ladder)), key=lambda j: abs(ladder[j] - prev))
+            target = ladder[max(0, min(len(ladder) - 1, idx + move))]
+            if not lo <= target <= hi:  # turn back at the edge of the range
+                target = ladder[max(0, min(len(ladder) - 1, idx - move))]
+            strong = t in beats or dur >= 6 or (phrase_end and k == sounding[-1])
+            if strong:
+                pool = pitches_in(tones, lo, hi)
+                if last_bar and k == sounding[-1]:
+                    pool = pitches_in({chord[0]}, lo, hi) or pool
+                lean = 1 if move > 0 else -1
+                note = min(pool, key=lambda p: (abs(p - target), -lean * p))
+                if note == prev and move:  # a step was asked for: take the next chord tone
+                    onward = [p for p in pool if (p - prev) * lean > 0]
+                    if onward:
+                        note = min(onward, key=lambda p: abs(p - prev))
             else:
-                target = prev + move * 2
-            if target > hi - 2 and move > 0:
-                target -= 5
-            if target < lo + 2 and move < 0:
-                target += 5
-            note = min(pool, key=lambda p: (abs(p - target), p))
-            if phrase_end and t + dur == steps and i == len(bars) - 1:
-                note = min(pitches_in(tones, lo, hi), key=lambda p: abs(p - prev))
+                note = min(pitches_in(scale, lo, hi), key=lambda p: abs(p - target))
             bar.append((note, dur))
             prev = note
             t += dur
@@ -339,7 +359,7 @@ def make_melody(s, label, bars, rng, steps, beats):
 
 # ---------------------------------------------------------------- accompaniment
 def voicing(chord, lo, hi, prev):
-    root, shape, _ = chord
+    root, shape, _, _ = chord
     pcs = [(root + i) % 12 for i in shape if i < 12] + [(root + i) % 12 for i in shape if i >= 12]
     pcs = pcs[:4]
     best = None
@@ -360,7 +380,7 @@ def voicing(chord, lo, hi, prev):
 
 
 def bass_note(chord, what, tonic, nxt):
-    root, shape, bass = chord
+    root, shape, bass, _ = chord
     base = 36 + (bass - 36) % 12
     if base > 45:
         base -= 12
@@ -489,7 +509,7 @@ def score_to_abc(s):
         # drums
         grid = dict(DRUMS[opt(s, label, "drums")])
         section_end = i == len(s["sections"][label]) - 1
-        if section_end and grid and steps == 16 and opt(s, label, "drums") not in ("ambient", "light", "wood"):
+        if section_end and grid and steps == 16 and opt(s, label, "drums") not in ("ambient", "light", "wood", "soft"):
             for key in list(grid):
                 if key in (38, 42, 51, 37):
                     grid[key] = grid[key][:10] + "......"
