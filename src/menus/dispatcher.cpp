@@ -1,0 +1,134 @@
+#include "menus/dispatcher.h"
+
+#include <array>
+#include <string>
+
+#include "frame/pending.h"
+#include "menus/command_menu.h"
+#include "menus/cursor.h"
+#include "menus/setup.h"
+#include "menus/windows.h"
+
+namespace lv {
+
+namespace {
+
+// Key codes as the key events store them.
+constexpr int kUp = 2, kDown = 4, kEnter = 5, kShift = 6, kLeft = 7, kRight = 8;
+
+constexpr KeyHandler ignored{};
+// A handler that belongs to work not done yet: its key is taken and the
+// missing piece named in the log (see runHandler).
+constexpr KeyHandler later(const char* name) { return {name, nullptr}; }
+
+// Sub-screens 1..23, each with its handlers for Up, Down, Left, Right, Enter
+// and Shift.
+const std::array<ScreenHandlers, 23> kScreens = {{
+    // 1 field command menu
+    {{"コマンドカーソル上", コマンドカーソル上}, {"コマンドカーソル下", コマンドカーソル下},
+     ignored, ignored, later("コマンド決定"), {"コマンド取消", コマンド取消}},
+    // 2 item list in battle
+    {{"アイテムカーソル上", アイテムカーソル上}, {"アイテムカーソル下", アイテムカーソル下},
+     later("アイテムページ後退"), later("アイテムページ前進"), later("アイテム決定"),
+     later("アイテム取り消し")},
+    // 3 item list on the field
+    {{"アイテムカーソル上", アイテムカーソル上}, {"アイテムカーソル下", アイテムカーソル下},
+     later("アイテムページ後退"), later("アイテムページ前進"), later("アイテム決定"),
+     later("アイテム取り消し")},
+    // 4 magic type choice
+    {{"選択上", 選択上}, {"選択下", 選択下}, ignored, ignored, later("選択決定"),
+     later("選択取り消し")},
+    // 5 file list of the title screen: no cancel
+    {{"ファイル上", ファイル上}, {"ファイル下", ファイル下}, ignored, ignored,
+     later("ファイル決定"), ignored},
+    // 6 file list for loading
+    {{"ファイル上", ファイル上}, {"ファイル下", ファイル下}, ignored, ignored,
+     later("ファイル決定"), {"ファイル取消", ファイル取消}},
+    // 7 file list for saving
+    {{"ファイル上", ファイル上}, {"ファイル下", ファイル下}, ignored, ignored,
+     later("ファイル決定"), {"ファイル取消", ファイル取消}},
+    // 8 member choice, right-hand window
+    {{"誰上", 誰上}, {"誰下", 誰下}, ignored, ignored, later("誰決定"), later("誰取消")},
+    // 9 member choice, left-hand window
+    {{"誰上", 誰上}, {"誰下", 誰下}, ignored, ignored, later("誰決定"), later("誰取消")},
+    // 10 port service choice
+    {later("選択2上"), later("選択2下"), ignored, ignored, later("選択2決定"),
+     later("選択2取り消し")},
+    // 11 warp destination list
+    {later("ワープ上"), later("ワープ下"), ignored, ignored, later("ワープ決定"),
+     later("ワープ取消")},
+    // 12 setup: machine speed class: no cancel
+    {{"設定上", 設定上}, {"設定下", 設定下}, ignored, ignored, {"設定決定", 設定決定}, ignored},
+    // 13 shop: buy or sell
+    {{"選択3上", 選択3上}, {"選択3下", 選択3下}, ignored, ignored, later("選択3決定"),
+     later("選択3取り消し")},
+    // 14 shop: sell list
+    {later("売却カーソル上"), later("売却カーソル下"), later("売却ページ後退"),
+     later("売却ページ前進"), later("売却決定"), later("売却取り消し")},
+    // 15 battle command cross: no cancel
+    {later("戦いアイテム"), later("戦い退却"), later("戦い魔法"), later("戦い攻撃"),
+     later("戦い決定"), ignored},
+    // 16 name entry
+    {later("名前入力上"), later("名前入力下"), later("名前入力左"), later("名前入力右"),
+     later("名前入力決定"), later("名前入力取消")},
+    // 17 battle target
+    {ignored, ignored, later("対象選択左"), later("対象選択右"), later("対象選択決定"),
+     later("対象選択取消")},
+    // 18 elevator floor list
+    {later("階数上"), later("階数下"), ignored, ignored, later("階数決定"), later("階数取消")},
+    // 19 shop: goods list
+    {later("店上"), later("店下"), ignored, ignored, later("店決定"), later("店取消")},
+    // 20 quiz answers: no cancel
+    {later("クイズ上"), later("クイズ下"), ignored, ignored, later("クイズ決定"), ignored},
+    // 21 spell list in battle
+    {later("魔法上"), later("魔法下"), ignored, ignored, later("魔法決定"), later("魔法取消")},
+    // 22 spell list on the field
+    {later("魔法上"), later("魔法下"), ignored, ignored, later("魔法決定"), later("魔法取消")},
+    // 23 setup: font: no cancel
+    {{"設定上", 設定上}, {"設定下", 設定下}, ignored, ignored, {"設定決定", 設定決定}, ignored},
+}};
+
+// The quiz clock runs on every tick of the quiz answers, key or not.
+constexpr KeyHandler kQuizTimer = later("クイズタイマー");
+
+// The one place where a missing handler shows: the log names it once.
+void runHandler(GameState& g, const KeyHandler& h) {
+  if (h.run) {
+    h.run(g);
+  } else {
+    logOnce(g, std::string(h.name) + " (menu input) is not available yet");
+  }
+}
+
+const KeyHandler* handlerFor(const ScreenHandlers& s, int key) {
+  switch (key) {
+    case kUp: return &s.up;
+    case kDown: return &s.down;
+    case kLeft: return &s.left;
+    case kRight: return &s.right;
+    case kEnter: return &s.enter;
+    case kShift: return &s.shift;
+    default: return nullptr;  // 0 or any other key
+  }
+}
+
+}  // namespace
+
+const ScreenHandlers* screenHandlers(int screen) {
+  if (screen < 1 || screen > 23) return nullptr;
+  return &kScreens[screen - 1];
+}
+
+void 選択中(GameState& g) {
+  const int screen = g.menuScreen;
+  const ScreenHandlers* handlers = screenHandlers(screen);
+  if (!handlers) return;
+  if (screen == 8 || screen == 9) g.whoWindow = screen - 8;
+  if (screen == 20) runHandler(g, kQuizTimer);
+  // Only one key is stored, so at most one handler matches.
+  const KeyHandler* h = handlerFor(*handlers, g.keyCode);
+  if (h && h->name) runHandler(g, *h);
+  g.keyCode = 0;
+}
+
+}  // namespace lv

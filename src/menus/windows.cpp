@@ -1,0 +1,161 @@
+#include "menus/windows.h"
+
+#include <array>
+#include <string>
+
+#include "field/number_code.h"
+#include "frame/pending.h"
+#include "menus/cursor.h"
+#include "presentation/sound.h"
+#include "presentation/surface_ops.h"
+#include "presentation/text.h"
+
+namespace lv {
+
+namespace {
+
+constexpr int kMoveSound = 1, kRefusalSound = 2;
+constexpr int kEmptySaveMap = 1024;  // a save list map value from here on: no game
+
+void drawCommandMenu(GameState& g) {
+  clearWindow(g.Cmw);
+  Fprces(g, 0, 0, "アイテム#魔法#貴重品#ステータス#保存#読み込み", kCmwSlot);
+  コマンドカーソル(g);
+}
+
+void drawMagicTypeChoice(GameState& g) {
+  clearWindow(g.Choice);
+  Fprces(g, 0, 0, "回復#秘伝", kChoiceSlot);
+  選択カーソル(g);
+}
+
+void drawBuyOrSell(GameState& g) {
+  clearWindow(g.Choice);
+  Fprces(g, 0, 0, "買う#売る", kChoiceSlot);
+  選択3カーソル(g);
+}
+
+// Screens 5, 6 and 7: the title's, the load and the save file lists.
+void drawFileList(GameState& g) {
+  g.fileScreenKind = g.menuScreen - 5;
+  const bool title = g.fileScreenKind == 0;
+  clearWindow(g.Msgbx2);
+  g.Msgbx2.visible = true;
+  for (int k = 0; k < 4; ++k) {
+    clearWindow(answerBar(g, k));
+    if (k < 3 || title) answerBar(g, k).visible = true;
+  }
+  static constexpr const char* kVerb[] = {"プレイする", "読み込む", "保存する"};
+  Fprces(g, 0, 0, std::string("ファイルを選択してください。") + kVerb[g.fileScreenKind],
+         kMsgbx2Slot);
+  for (int k = 0; k < 3; ++k) Fprces(g, 0, 0, fileBarText(g, k), kAnswer1Slot + k);
+  // Drawn on every list, shown only on the title's.
+  Fprces(g, 0, 0, "スタート", kAnswer1Slot + 3);
+  g.fileCursor = 0;
+  g.fileCursorPrev = 0;
+  g.fileCursorFresh = 1;
+  ファイル選択カーソル出現(g);
+}
+
+void drawSpeedChoice(GameState& g) {
+  g.setupStep = 0;
+  clearWindow(g.ConfigrationS);
+  Fprces(g, 0, 0, "167MHz～500MHz#500MHz～1．5GHz#1．5GHz～", kConfigrationSSlot);
+  Fprces(g, 0, 0,
+         "ゲームの前の設定を行います。#あなたのマシンのCPUの速度に応じて#↑↓キーで選択肢を選んで#"
+         "リターンキーを押してください。",
+         kMsgbxSlot);
+  設定カーソル(g);
+}
+
+void drawFontChoice(GameState& g) {
+  clearWindow(g.ConfigrationS);
+  clearWindow(g.msgbx);
+  Fprces(g, 0, 0, "ミルカノ・Sフォント#システム・ゴシック#システム・明朝体", kConfigrationSSlot);
+  Fprces(g, 0, 0, "自分のお好みのフォントを↑↓キーで#選択肢を選んでリターンキーを押してください。",
+         kMsgbxSlot);
+  g.setupStep = 1;
+  設定カーソル(g);
+}
+
+void fileCursorMove(GameState& g, int step) {
+  const int last = g.menuScreen == 5 ? 3 : 2;  // "スタート" only on the title's list
+  const int next = g.fileCursor + step;
+  if (next >= 0 && next <= last) {
+    Soundpl(g, kMoveSound);
+    g.fileCursor = next;
+  } else {
+    Soundpl(g, kRefusalSound);
+  }
+  ファイル選択カーソル出現(g);
+}
+
+// The quiz draws its own windows.
+void drawnByTheQuiz(GameState&) {}
+
+using Drawer = void (*)(GameState&);
+// What アイテム一覧 draws by sub-screen 1..23; null: windows of later work.
+const std::array<Drawer, 23> kWindows = {
+    drawCommandMenu,                           // 1 field command menu
+    nullptr, nullptr,                          // 2, 3 item lists
+    drawMagicTypeChoice,                       // 4 recovery or secret art
+    drawFileList, drawFileList, drawFileList,  // 5 title, 6 load, 7 save
+    nullptr, nullptr,                          // 8, 9 member choice
+    nullptr, nullptr,                          // 10 port services, 11 warps
+    drawSpeedChoice,                           // 12 setup: speed class
+    drawBuyOrSell,                             // 13 shop: buy or sell
+    nullptr,                                   // 14 sell list
+    nullptr,                                   // 15 battle command cross
+    nullptr,                                   // 16 name entry
+    nullptr,                                   // 17 battle target
+    nullptr,                                   // 18 elevator floors
+    nullptr,                                   // 19 goods list
+    drawnByTheQuiz,                            // 20 quiz answers
+    nullptr, nullptr,                          // 21, 22 spell lists
+    drawFontChoice,                            // 23 setup: font
+};
+
+}  // namespace
+
+void clearWindow(Surface& s) {
+  clearSurface(s);
+  // The window's normal mode is the mask mode: ANDing black leaves black.
+  s.drawMode = DrawMode::MaskPen;
+  fillBox(s, 0, 0, 639, 479, kBlack);
+}
+
+std::string fileBarText(GameState& g, int k) {
+  if (g.saveMap[k] >= kEmptySaveMap) return "Newファイル";
+  const int place = g.saveMap[k] - 1;
+  // A save list edited by hand may name no map: show the level alone.
+  const std::string name =
+      (place >= 0 && place < static_cast<int>(g.placeName.size())) ? g.placeName[place] : "";
+  return "Level" + ファイル名ID変換(g.saveLevel[k]) + " " + name;
+}
+
+void アイテム一覧(GameState& g) {
+  if (g.menuScreen < 1 || g.menuScreen > 23) return;
+  if (const Drawer draw = kWindows[g.menuScreen - 1]) {
+    draw(g);
+  } else {
+    logOnce(g, "アイテム一覧 of menu screen " + std::to_string(g.menuScreen) + " is not available yet");
+  }
+}
+
+void ファイル上(GameState& g) { fileCursorMove(g, -1); }
+void ファイル下(GameState& g) { fileCursorMove(g, +1); }
+
+void ファイル取消(GameState& g) {
+  g.keyCode = 0;
+  clearWindow(g.Msgbx2);
+  g.Msgbx2.visible = false;
+  for (int k = 0; k < 4; ++k) {
+    clearWindow(answerBar(g, k));
+    answerBar(g, k).visible = false;
+  }
+  g.menuScreen = 1;
+  アイテム一覧(g);
+  g.Cmw.visible = true;
+}
+
+}  // namespace lv
