@@ -1,41 +1,16 @@
 #include "menus/setup.h"
 
-#include <string>
-
 #include "frame/main_loop.h"
 #include "menus/cursor.h"
 #include "menus/windows.h"
 #include "persistence/save_list.h"
 #include "persistence/settings_files.h"
-#include "platform/platform.h"
-#include "presentation/surface_ops.h"
 
 namespace lv {
 
 namespace {
 
 constexpr int kTitleScene = 1;
-
-// The save list and the three save files must exist before the title offers
-// them: a missing list is written with every slot empty, a missing save file
-// is created empty; what exists is kept, so a lost settings file costs no game.
-void ensureSaveFiles(GameState& g) {
-  // Start-up stops reading settings at the first missing file, so the list in
-  // memory may be stale: read it again. One that cannot be read is of no use
-  // to the title and would send every start back here; it is written anew.
-  const bool listRead = g.platform->fileExists("Savelist.") && セーブ一覧読み込み(g);
-  if (!listRead) {
-    for (int k = 0; k <= 2; ++k) {
-      g.saveLevel[k] = 1024;
-      g.saveMap[k] = 1024;
-    }
-    セーブ一覧書き込み(g);
-  }
-  for (char digit : {'1', '2', '3'}) {
-    const std::string name = std::string("Save") + digit;
-    if (!g.platform->fileExists(name)) g.platform->writeFile(name, "");
-  }
-}
 
 }  // namespace
 
@@ -66,8 +41,10 @@ void 設定決定(GameState& g) {
   }
   g.fontKind = g.setupCursor;
   g.keyCode = 0;
+  // A file that cannot be written is logged by its writer; the title starts
+  // all the same, and the next start asks again.
   writeSpeedFile(g);
-  ensureSaveFiles(g);
+  ensureSaveFiles(g);  // the save list and the three save files, kept if they exist
   フォント設定書き込み(g);
   clearWindow(g.msgbx);
   g.msgbx.visible = false;
