@@ -14,6 +14,7 @@ void rowBox(Surface& s, int c, int x2) { invertBox(s, 0, kRow * c, x2, kRow * c 
 
 // The cursor box width of the item and spell lists: 32 x (cells - 1) pixels.
 int listBoxRight(const GameState& g) { return 32 * (g.listCursorCells - 1) - 1; }
+int floorLast(const GameState& g) { return g.floorCount[g.elevatorNo == 1 ? 1 : 0] - 1; }
 }  // namespace
 
 Surface& answerBar(GameState& g, int k) {
@@ -72,5 +73,9 @@ void 誰上(GameState& g) { listCursorMove(g, g.whoCursor, g.partySize - 1, -1, 
 void 誰下(GameState& g) { listCursorMove(g, g.whoCursor, g.partySize - 1, +1, 誰カーソル); }
 void 選択3上(GameState& g) { listCursorMove(g, g.buySellCursor, 1, -1, 選択3カーソル); }
 void 選択3下(GameState& g) { listCursorMove(g, g.buySellCursor, 1, +1, 選択3カーソル); }
+void ワープ上(GameState& g) { listCursorMove(g, g.warpCursor, g.warpCount - 1, -1, ワープカーソル); }
+void ワープ下(GameState& g) { listCursorMove(g, g.warpCursor, g.warpCount - 1, +1, ワープカーソル); }
+void 階数上(GameState& g) { listCursorMove(g, g.floorCursor, floorLast(g), -1, 階数カーソル); }
+void 階数下(GameState& g) { listCursorMove(g, g.floorCursor, floorLast(g), +1, 階数カーソル); }
 
 }  // namespace lv

@@ -35,7 +35,7 @@ void ファイル選択カーソル出現(GameState& g);
 // off, the cursor moved, the box on. Lists never wrap.
 void listCursorMove(GameState& g, int& cursor, int last, int step, void (*drawer)(GameState&));
 
-// Up and Down of the lists whose range needs nothing beyond the menus.
+// Up and Down of the lists whose range is known without later work.
 void コマンドカーソル上(GameState& g);
 void コマンドカーソル下(GameState& g);
 void アイテムカーソル上(GameState& g);
@@ -46,5 +46,9 @@ void 誰上(GameState& g);
 void 誰下(GameState& g);
 void 選択3上(GameState& g);
 void 選択3下(GameState& g);
+void ワープ上(GameState& g);
+void ワープ下(GameState& g);
+void 階数上(GameState& g);
+void 階数下(GameState& g);
 
 }  // namespace lv

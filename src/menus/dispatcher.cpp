@@ -4,8 +4,9 @@
 #include <string>
 
 #include "frame/pending.h"
-#include "menus/command_menu.h"
 #include "menus/cursor.h"
+#include "menus/item_list.h"
+#include "menus/list_keys.h"
 #include "menus/setup.h"
 #include "menus/windows.h"
 
@@ -29,15 +30,17 @@ const std::array<ScreenHandlers, 23> kScreens = {{
      ignored, ignored, later("コマンド決定"), {"コマンド取消", コマンド取消}},
     // 2 item list in battle
     {{"アイテムカーソル上", アイテムカーソル上}, {"アイテムカーソル下", アイテムカーソル下},
-     later("アイテムページ後退"), later("アイテムページ前進"), later("アイテム決定"),
+     {"アイテムページ後退", アイテムページ後退}, {"アイテムページ前進", アイテムページ前進},
+     later("アイテム決定"),
      later("アイテム取り消し")},
     // 3 item list on the field
     {{"アイテムカーソル上", アイテムカーソル上}, {"アイテムカーソル下", アイテムカーソル下},
-     later("アイテムページ後退"), later("アイテムページ前進"), later("アイテム決定"),
+     {"アイテムページ後退", アイテムページ後退}, {"アイテムページ前進", アイテムページ前進},
+     later("アイテム決定"),
      later("アイテム取り消し")},
     // 4 magic type choice
     {{"選択上", 選択上}, {"選択下", 選択下}, ignored, ignored, later("選択決定"),
-     later("選択取り消し")},
+     {"選択取り消し", 選択取り消し}},
     // 5 file list of the title screen: no cancel
     {{"ファイル上", ファイル上}, {"ファイル下", ファイル下}, ignored, ignored,
      later("ファイル決定"), ignored},
@@ -55,8 +58,8 @@ const std::array<ScreenHandlers, 23> kScreens = {{
     {later("選択2上"), later("選択2下"), ignored, ignored, later("選択2決定"),
      later("選択2取り消し")},
     // 11 warp destination list
-    {later("ワープ上"), later("ワープ下"), ignored, ignored, later("ワープ決定"),
-     later("ワープ取消")},
+    {{"ワープ上", ワープ上}, {"ワープ下", ワープ下}, ignored, ignored, later("ワープ決定"),
+     {"ワープ取消", ワープ取消}},
     // 12 setup: machine speed class: no cancel
     {{"設定上", 設定上}, {"設定下", 設定下}, ignored, ignored, {"設定決定", 設定決定}, ignored},
     // 13 shop: buy or sell
@@ -75,7 +78,8 @@ const std::array<ScreenHandlers, 23> kScreens = {{
     {ignored, ignored, later("対象選択左"), later("対象選択右"), later("対象選択決定"),
      later("対象選択取消")},
     // 18 elevator floor list
-    {later("階数上"), later("階数下"), ignored, ignored, later("階数決定"), later("階数取消")},
+    {{"階数上", 階数上}, {"階数下", 階数下}, ignored, ignored, later("階数決定"),
+     {"階数取消", 階数取消}},
     // 19 shop: goods list
     {later("店上"), later("店下"), ignored, ignored, later("店決定"), later("店取消")},
     // 20 quiz answers: no cancel

@@ -6,6 +6,7 @@
 #include "field/number_code.h"
 #include "frame/pending.h"
 #include "menus/cursor.h"
+#include "menus/item_list.h"
 #include "presentation/sound.h"
 #include "presentation/surface_ops.h"
 #include "presentation/text.h"
@@ -33,6 +34,28 @@ void drawBuyOrSell(GameState& g) {
   clearWindow(g.Choice);
   Fprces(g, 0, 0, "買う#売る", kChoiceSlot);
   選択3カーソル(g);
+}
+
+void drawWarpList(GameState& g) {
+  clearWindow(g.Warpch);
+  for (int k = 0; k < g.warpCount && k < static_cast<int>(g.warpMap.size()); ++k) {
+    const int place = g.warpMap[k];
+    if (place >= 0 && place < static_cast<int>(g.placeName.size()))
+      Fprces(g, 0, 32 * k, g.placeName[place], kWarpchSlot);
+  }
+  ワープカーソル(g);
+}
+
+// Floors that are not open are greyed; the fifth floor is the roof.
+void drawFloorList(GameState& g) {
+  clearWindow(g.floor);
+  const int e = g.elevatorNo == 1 ? 1 : 0;
+  for (int f = 0; f < g.floorCount[e] && f <= 4; ++f) {
+    const std::string colour = g.floorOpen[f][e] == 0 ? "Ｃ0" : "Ｃ7";
+    const std::string label = f < 4 ? std::to_string((f + 1) % 10) + "階" : "屋上";
+    Fprces(g, 0, 32 * f, colour + label, kFloorSlot);
+  }
+  階数カーソル(g);
 }
 
 // Screens 5, 6 and 7: the title's, the load and the save file lists.
@@ -97,18 +120,19 @@ using Drawer = void (*)(GameState&);
 // What アイテム一覧 draws by sub-screen 1..23; null: windows of later work.
 const std::array<Drawer, 23> kWindows = {
     drawCommandMenu,                           // 1 field command menu
-    nullptr, nullptr,                          // 2, 3 item lists
+    drawItemList, drawItemList,                // 2, 3 item lists
     drawMagicTypeChoice,                       // 4 recovery or secret art
     drawFileList, drawFileList, drawFileList,  // 5 title, 6 load, 7 save
     nullptr, nullptr,                          // 8, 9 member choice
-    nullptr, nullptr,                          // 10 port services, 11 warps
+    nullptr,                                   // 10 port services
+    drawWarpList,                              // 11 warp destinations
     drawSpeedChoice,                           // 12 setup: speed class
     drawBuyOrSell,                             // 13 shop: buy or sell
     nullptr,                                   // 14 sell list
     nullptr,                                   // 15 battle command cross
     nullptr,                                   // 16 name entry
     nullptr,                                   // 17 battle target
-    nullptr,                                   // 18 elevator floors
+    drawFloorList,                             // 18 elevator floors
     nullptr,                                   // 19 goods list
     drawnByTheQuiz,                            // 20 quiz answers
     nullptr, nullptr,                          // 21, 22 spell lists

@@ -61,11 +61,20 @@ TEST(ListCursor, MovesWithinItsRangeAndStopsSilentlyAtTheEnds) {
       {"command menu", 1, &GameState::commandCursor, 5, &GameState::Cmw, 160},
       {"magic type", 4, &GameState::magicTypeCursor, 1, &GameState::Choice, 64},
       {"member choice", 8, &GameState::whoCursor, 2, &GameState::whto, 160},
+      {"warp list", 11, &GameState::warpCursor, 2, &GameState::Warpch, 256},
+      {"tower floors", 18, &GameState::floorCursor, 3, &GameState::floor, 64},
+      {"item rows", 3, &GameState::itemRow, 9, &GameState::items2, 421},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     MenuFixture f;
     f.g.partySize = 3;
+    f.g.warpCount = 3;
+    f.g.floorCount = {4, 5};
+    f.g.itemListSide = 1;
+    // The openers size these to their row counts.
+    resizeSurface(f.g.Warpch, 256, 32 * 3);
+    resizeSurface(f.g.floor, 64, 32 * 4);
     f.g.menuScreen = c.screen;
     Surface& window = f.g.*c.window;
     int& cursor = f.g.*c.cursor;

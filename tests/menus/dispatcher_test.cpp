@@ -94,16 +94,36 @@ TEST(Dispatcher, KeysReachTheirHandlers) {
   EXPECT_EQ(f.g.speedClass, 1);
 }
 
-TEST(Dispatcher, ShiftOnTheCommandMenuResumesWalking) {
-  MenuFixture f;
-  f.g.speedClass = 2;
-  f.g.menuScreen = 1;
-  f.g.commandCursor = 3;
-  f.g.Cmw.visible = true;
-  f.press(kShift);
-  EXPECT_EQ(f.g.gameMode, 5);
-  EXPECT_EQ(f.g.tickInterval, 70);
-  EXPECT_FALSE(f.g.Cmw.visible);
+struct CancelCase {
+  int screen;
+  Surface GameState::*window;
+  int mode, screenAfter;
+};
+
+// Shift closes the list's window: back to walking at the walking pace, or
+// to the list the player came from.
+TEST(Dispatcher, ShiftClosesTheList) {
+  const CancelCase cases[] = {
+      {1, &GameState::Cmw, 5, 1},      // field command menu
+      {18, &GameState::floor, 5, 18},  // elevator floors
+      {4, &GameState::Choice, 3, 1},   // magic type: back to the command menu
+      {11, &GameState::Warpch, 3, 3},  // warps: back to the field item list
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    MenuFixture f;
+    f.g.speedClass = 2;
+    f.g.gameMode = 3;
+    f.g.menuScreen = c.screen;
+    (f.g.*c.window).visible = true;
+    f.press(kShift);
+    EXPECT_FALSE((f.g.*c.window).visible);
+    EXPECT_EQ(f.g.gameMode, c.mode);
+    EXPECT_EQ(f.g.menuScreen, c.screenAfter);
+    if (c.mode == 5) {
+      EXPECT_EQ(f.g.tickInterval, 70);
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#include "menus/list_keys.h"
+
+#include "frame/main_loop.h"
+#include "menus/windows.h"
+
+namespace lv {
+
+namespace {
+void resumeWalking(GameState& g) {
+  g.tickInterval = g.walkTicks[g.speedClass][0];
+  総合(g, 5);
+}
+}  // namespace
+
+void コマンド取消(GameState& g) {
+  g.keyCode = 0;
+  g.Cmw.visible = false;
+  resumeWalking(g);
+}
+
+void 選択取り消し(GameState& g) {
+  g.keyCode = 0;
+  g.menuScreen = 1;
+  g.Choice.visible = false;
+  総合(g, 3);
+}
+
+void ワープ取消(GameState& g) {
+  g.keyCode = 0;
+  g.Warpch.visible = false;
+  g.menuScreen = 3;
+  アイテム一覧(g);
+}
+
+void 階数取消(GameState& g) {
+  g.keyCode = 0;
+  g.floor.visible = false;
+  resumeWalking(g);
+}
+
+}  // namespace lv
