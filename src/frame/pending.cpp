@@ -17,7 +17,6 @@ void notYet(GameState& g, const char* name) {
 void アニメーション(GameState& g) { notYet(g, "アニメーション (battle animation)"); }
 void 敵遭遇(GameState& g, int) { notYet(g, "敵遭遇 (battle set-up)"); }
 void 戦闘開始(GameState& g) { notYet(g, "戦闘開始 (battle start)"); }
-void セーブファイル展開(GameState& g) { notYet(g, "セーブファイル展開 (loading a save)"); }
 void アイテム消耗(GameState& g) { notYet(g, "アイテム消耗 (using up an item)"); }
 void クイズ次へ(GameState& g) { notYet(g, "クイズ次へ (the quiz)"); }
 

@@ -1,5 +1,5 @@
 // Operations that the game calls but that later work provides: the service
-// scenes, battles and the timed wait, loading a saved game, using up an item. Until each lands, calling it logs once that it is not
+// scenes, battles and the timed wait, using up an item. Until each lands, calling it logs once that it is not
 // available yet and does nothing; this is the one place that lists them.
 #pragma once
 #include "frame/game_state.h"
@@ -9,7 +9,6 @@ namespace lv {
 void アニメーション(GameState& g);
 void 敵遭遇(GameState& g, int battleNo);
 void 戦闘開始(GameState& g);
-void セーブファイル展開(GameState& g);
 void アイテム消耗(GameState& g);
 // The quiz's continuation after an answer's pause.
 void クイズ次へ(GameState& g);

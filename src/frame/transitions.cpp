@@ -6,6 +6,7 @@
 #include "field/map_change.h"
 #include "field/walking.h"
 #include "frame/pending.h"
+#include "persistence/save_file.h"
 #include "presentation/screen_ops.h"
 #include "presentation/sound.h"
 #include "presentation/surface_ops.h"

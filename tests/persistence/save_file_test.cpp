@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "data/game_tables.h"
+#include "field/map_files.h"
 #include "field/number_code.h"
 #include "persistence/file_text.h"
 #include "persistence/save_list.h"
@@ -171,6 +172,45 @@ TEST_F(SaveFile, BrokenFilesLoadNothing) {
   }
   platform.files.erase("Save1");
   EXPECT_FALSE(fileload(*g, "Save1"));
+}
+
+// Resuming slot 1: the saved map comes back around the saved position.
+TEST_F(SaveFile, ResumeEntersTheSavedMap) {
+  g->mapNo = 5;
+  g->playerX = 3;
+  g->playerY = 4;
+  g->facing = 0;
+  ASSERT_TRUE(filesave(*g, "Save2"));
+  std::string map = 数値TOデータ(0) + 数値TOデータ(8) + 数値TOデータ(8) + "\r\n";
+  for (int r = 0; r < 8; ++r) map += std::string(16, '!') + "\r\n";
+  platform.files[mapDataPath("map5.")] = map;
+  platform.files[mapDataPath("event5.")] = "5,1\r\n\"a\",1,1\r\n";
+  platform.files[mapDataPath("st_pos5.")] = "1\r\n\"a\",2,2\r\n";
+  auto resumed = std::make_unique<GameState>();
+  resumed->platform = &platform;
+  resumed->fileCursor = 1;
+  resumed->facing = 3;
+  セーブファイル展開(*resumed);
+  EXPECT_EQ(resumed->mapNo, 5);
+  EXPECT_EQ(resumed->playerX, 3);  // the saved place, not a start position
+  EXPECT_EQ(resumed->playerY, 4);
+  EXPECT_EQ(resumed->facing, 2);
+  EXPECT_EQ(resumed->tileMap[7][7], 98);  // "!!": the map was read
+  EXPECT_EQ(resumed->gameMode, 1);                // the field opens with a transition
+  EXPECT_EQ(resumed->bgmFile, "midi\\ruin.mid");
+}
+
+TEST_F(SaveFile, ResumingAFileThatDoesNotLoadIsRefused) {
+  platform.files["Save1"] = "";  // created empty by the setup
+  g->seFile[2] = "Buzzer.wav";
+  g->fileCursor = 0;
+  g->fileScreenKind = 0;  // the title's list
+  g->mapNo = 9;
+  セーブファイル展開(*g);
+  EXPECT_EQ(platform.calls.back(), "effectPlay se\\Buzzer.wav");
+  EXPECT_EQ(g->mapNo, 9);
+  EXPECT_EQ(g->gameMode, 3);
+  EXPECT_EQ(g->menuScreen, 5);
 }
 
 }  // namespace
