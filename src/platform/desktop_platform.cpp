@@ -1,0 +1,368 @@
+#include "platform/desktop_platform.h"
+
+#include <SDL_mixer.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+
+#include "frame/main_loop.h"
+#include "platform/game_files.h"
+#include "platform/midi_length.h"
+#include "presentation/screen.h"
+#include "presentation/sound.h"
+
+namespace lv {
+namespace {
+
+constexpr const char* kCaption = "Ｌｏｒｖｅｎｄａｌｅ";
+constexpr int kEffectChannel = 0;
+// General MIDI soundfonts in order of preference (FluidR3 sounds best).
+const char* const kSoundFonts[] = {
+    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+    "/usr/share/sounds/sf3/FluidR3_GM.sf3",
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+    "/usr/share/sounds/sf3/default-GM.sf3",
+    "/usr/share/sounds/sf2/default-GM.sf2",
+};
+
+bool fileIsThere(const char* path) {
+  SDL_RWops* f = SDL_RWFromFile(path, "rb");
+  if (!f) return false;
+  SDL_RWclose(f);
+  return true;
+}
+
+// The game's virtual-key codes: Enter 13, Shift 16, the arrows 37-40,
+// letters and digits their characters, and every other key a code of its own.
+int virtualKeyOf(const SDL_Keysym& k) {
+  switch (k.sym) {
+    case SDLK_RETURN: case SDLK_KP_ENTER: return 13;
+    case SDLK_LSHIFT: case SDLK_RSHIFT: return 16;
+    case SDLK_LEFT: return 37;
+    case SDLK_UP: return 38;
+    case SDLK_RIGHT: return 39;
+    case SDLK_DOWN: return 40;
+    case SDLK_BACKSPACE: return 8;
+    case SDLK_TAB: return 9;
+    case SDLK_ESCAPE: return 27;
+    case SDLK_SPACE: return 32;
+    default: break;
+  }
+  if (k.sym >= SDLK_a && k.sym <= SDLK_z) return 'A' + (k.sym - SDLK_a);
+  if (k.sym >= SDLK_0 && k.sym <= SDLK_9) return '0' + (k.sym - SDLK_0);
+  if (k.scancode >= SDL_SCANCODE_F1 && k.scancode <= SDL_SCANCODE_F12) return 112 + (k.scancode - SDL_SCANCODE_F1);
+  return 256 + static_cast<int>(k.scancode);  // above the range of the codes named above
+}
+
+int shiftOf(Uint16 mod) {
+  return ((mod & KMOD_SHIFT) ? 1 : 0) | ((mod & KMOD_CTRL) ? 2 : 0) | ((mod & KMOD_ALT) ? 4 : 0);
+}
+
+}  // namespace
+
+double DesktopPlatform::nowMs() {
+  using namespace std::chrono;
+  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+DesktopPlatform::DesktopPlatform(std::string gameDir) : FolderPlatform(std::move(gameDir)) {}
+
+DesktopPlatform::~DesktopPlatform() {
+  if (audio_) {
+    Mix_HaltChannel(-1);
+    for (auto& [path, chunk] : effects_)
+      if (chunk) Mix_FreeChunk(chunk);
+    if (music_) Mix_FreeMusic(music_);
+    Mix_CloseAudio();
+    Mix_Quit();
+  }
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+std::string DesktopPlatform::soundFont() {
+  for (const char* path : kSoundFonts)
+    if (fileIsThere(path)) return path;
+  return {};
+}
+
+bool DesktopPlatform::start(std::string& error) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot open the window: ") + SDL_GetError();
+    return false;
+  }
+  window_ = SDL_CreateWindow(kCaption, 0, 0, kScreenWidth, kScreenHeight, SDL_WINDOW_HIDDEN);
+  if (!window_) {
+    error = std::string("cannot open the window: ") + SDL_GetError();
+    return false;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_)
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                 kScreenWidth, kScreenHeight);
+  if (!texture_) {
+    error = std::string("cannot draw in the window: ") + SDL_GetError();
+    return false;
+  }
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate >= 24 && mode.refresh_rate <= 500)
+    refreshMs_ = 1000.0 / mode.refresh_rate;
+
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+      Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    log(std::string("no sound device (") + SDL_GetError() + "); running muted");
+  } else {
+    audio_ = true;
+    Mix_AllocateChannels(1);
+    Mix_Init(MIX_INIT_MID);
+    const std::string font = soundFont();
+    // SDL_mixer accepts a missing soundfont and then plays silence: we check.
+    if (font.empty())
+      log("no General MIDI soundfont installed (fluid-soundfont-gm or timgm6mb-soundfont); music is silent");
+    else
+      Mix_SetSoundFonts(font.c_str());
+  }
+  return true;
+}
+
+// --- Music ------------------------------------------------------------------
+
+bool DesktopPlatform::musicOpen(const std::string& gameName) {
+  musicClose();
+  bool exists = false;
+  const std::string path = pathOf(gameName, exists);
+  std::string bytes, error;
+  if (!exists || !readWholeFile(path, bytes)) {
+    logOnce("music file not found: " + (path.empty() ? gameName : path));
+    return false;
+  }
+  const double length = midiLengthMs(bytes, error);
+  if (length < 0) logOnce("cannot read the length of " + path + ": " + error);
+  if (audio_) {
+    music_ = Mix_LoadMUS(path.c_str());
+    if (!music_) {
+      logOnce("cannot play " + path + ": " + Mix_GetError());
+      return false;
+    }
+  } else if (length < 0) {
+    return false;
+  }
+  musicClock_.opened(length);
+  return true;
+}
+
+bool DesktopPlatform::musicPlay() {
+  if (!musicClock_.open) return false;
+  if (music_) {
+    Mix_HaltMusic();  // cuts the release tail of the last time through
+    if (Mix_PlayMusic(music_, 1) != 0) {
+      logOnce(std::string("cannot play music: ") + Mix_GetError());
+      return false;
+    }
+  }
+  musicClock_.started(static_cast<std::int64_t>(nowMs()));
+  return true;
+}
+
+bool DesktopPlatform::musicStatus(std::string& mode) {
+  if (!musicClock_.open) return false;
+  bool stopped = musicClock_.stoppedAt(static_cast<std::int64_t>(nowMs()));
+  // Without a length from the file, the synthesizer's word is all we have.
+  if (musicClock_.lengthMs < 0 && music_) stopped = stopped || !Mix_PlayingMusic();
+  mode = stopped ? "stopped" : "playing";
+  return true;
+}
+
+void DesktopPlatform::musicSeekStart() { musicClock_.halted(); }
+
+void DesktopPlatform::musicStop() {
+  if (music_) Mix_HaltMusic();
+  musicClock_.halted();
+}
+
+void DesktopPlatform::musicClose() {
+  if (music_) {
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+  }
+  musicClock_.closed();
+}
+
+// --- Effects ----------------------------------------------------------------
+
+void DesktopPlatform::effectPlay(const std::string& gameName) {
+  bool exists = false;
+  const std::string path = pathOf(gameName, exists);
+  if (!exists) {
+    logOnce("sound effect not found: " + (path.empty() ? gameName : path));
+    return;
+  }
+  if (!audio_) return;
+  auto it = effects_.find(path);
+  if (it == effects_.end()) {
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) logOnce("cannot play " + path + ": " + Mix_GetError());
+    it = effects_.emplace(path, chunk).first;
+  }
+  if (it->second) Mix_PlayChannel(kEffectChannel, it->second, 0);  // replaces the one playing
+}
+
+void DesktopPlatform::effectStop() {
+  if (audio_) Mix_HaltChannel(kEffectChannel);
+}
+
+// --- Pictures ---------------------------------------------------------------
+
+void DesktopPlatform::enqueuePicture(const GameState& g, double showAt) {
+  // Snapshots due within one refresh would never both be seen: keep the newer.
+  if (queue_.empty() || showAt - queue_.back().showAt >= refreshMs_ || queue_.size() >= 64) {
+    Snapshot s;
+    s.showAt = showAt;
+    if (!spare_.empty()) {
+      s.pixels = std::move(spare_.back());
+      spare_.pop_back();
+    }
+    queue_.push_back(std::move(s));
+  }
+  composeWindow(g, queue_.back().pixels);
+}
+
+const std::vector<std::uint32_t>& DesktopPlatform::newestPicture() const {
+  return queue_.empty() ? onScreen_ : queue_.back().pixels;
+}
+
+void DesktopPlatform::windowCopied(const GameState& g) {
+  const double at = inTick_ ? pacer_.copyMade() : nowMs();
+  enqueuePicture(g, at);
+}
+
+void DesktopPlatform::present(const std::vector<std::uint32_t>& pixels) {
+  if (pixels.size() == static_cast<std::size_t>(kScreenWidth) * kScreenHeight)
+    SDL_UpdateTexture(texture_, nullptr, pixels.data(), kScreenWidth * 4);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);  // waits for the refresh where vsync is available
+}
+
+bool DesktopPlatform::presentDue(double now) {
+  if (queue_.empty() || queue_.front().showAt > now) return false;
+  if (now - lastPresent_ < refreshMs_ * 0.75) return false;  // no vsync here (Xvfb): keep to the rate
+  while (queue_.size() > 1 && queue_[1].showAt <= now) {
+    spare_.push_back(std::move(queue_.front().pixels));
+    queue_.pop_front();
+  }
+  present(queue_.front().pixels);
+  spare_.push_back(std::move(onScreen_));
+  onScreen_ = std::move(queue_.front().pixels);
+  queue_.pop_front();
+  lastPresent_ = nowMs();
+  return true;
+}
+
+// --- Input and the loop -----------------------------------------------------
+
+void DesktopPlatform::handleEvent(const SDL_Event& e, bool& quit) {
+  switch (e.type) {
+    case SDL_QUIT: quit = true; break;
+    case SDL_KEYDOWN: case SDL_KEYUP: input_.push_back(e); break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED && !onScreen_.empty()) present(onScreen_);
+      break;
+    default: break;
+  }
+}
+
+// Keys reach the game before each tick, in order; a key released before any
+// tick saw it pressed waits for the next tick, so no press is lost.
+void DesktopPlatform::deliverInput(GameState& g) {
+  bool pressedThisTick = false;
+  while (!input_.empty()) {
+    const SDL_Event& e = input_.front();
+    const int key = virtualKeyOf(e.key.keysym);
+    if (e.type == SDL_KEYDOWN) {
+      Form_KeyDown(g, key, shiftOf(e.key.keysym.mod));
+      pressedThisTick = true;
+    } else {
+      if (pressedThisTick && g.tickEnabled) break;
+      Form_KeyUp(g, key, shiftOf(e.key.keysym.mod));
+    }
+    input_.pop_front();
+  }
+}
+
+int DesktopPlatform::run(GameState& g) {
+  SDL_ShowWindow(window_);
+  SDL_RaiseWindow(window_);
+  double now = nowMs();
+  pacer_.timerStarted(now, g.tickInterval);
+  bool timerWasOn = g.tickEnabled;
+  enqueuePicture(g, now);
+  bool quit = false;
+  bool changeCheckDue = false;
+
+  while (!quit && !g.quitRequested) {
+    now = nowMs();
+    // Ticks that are due, each after the input that came before it. Stop
+    // now and then to show what they drew.
+    const double batchEnd = now + 8;
+    while (g.tickEnabled && now >= pacer_.nextTickDue && !g.quitRequested && nowMs() < batchEnd) {
+      deliverInput(g);
+      pacer_.tickStarted(now);
+      inTick_ = true;
+      total_Timer(g);
+      inTick_ = false;
+      if (g.musicTimerEnabled) Timer1_Timer(g);
+      changeCheckDue = changeCheckDue || pacer_.copiesThisTick == 0;
+      now = nowMs();
+      pacer_.tickEnded(now, g.tickInterval, g.speedClass);
+    }
+    if (!g.tickEnabled) deliverInput(g);
+    if (g.tickEnabled && !timerWasOn) pacer_.timerStarted(now, g.tickInterval);
+    timerWasOn = g.tickEnabled;
+
+    // The music device turns to "stopped" at the piece's end: poll then.
+    // (Once per end: a game that lets a stopped piece stand is not asked again.)
+    std::int64_t musicEnd = musicClock_.endMs();
+    if (musicEnd >= 0 && musicEnd == musicEndPolled_) musicEnd = -1;
+    const bool lengthUnknown = musicClock_.open && musicClock_.lengthMs < 0;
+    if (g.musicTimerEnabled && ((musicEnd >= 0 && now >= static_cast<double>(musicEnd)) || lengthUnknown)) {
+      musicEndPolled_ = musicEnd;
+      Timer1_Timer(g);
+      musicEnd = musicClock_.endMs();
+      if (musicEnd == musicEndPolled_) musicEnd = -1;
+    }
+
+    // A tick that copied nothing may still have drawn into a shown window.
+    if (changeCheckDue && now - lastChangeCheck_ >= FramePacer::kChangeCheckMs) {
+      changeCheckDue = false;
+      lastChangeCheck_ = now;
+      composeWindow(g, scratch_);
+      if (scratch_ != newestPicture()) enqueuePicture(g, std::max(now, pacer_.nextShow));
+    }
+    presentDue(nowMs());
+
+    // Sleep until something is due.
+    now = nowMs();
+    double wake = now + 1000;
+    if (g.tickEnabled) wake = std::min(wake, pacer_.nextTickDue);
+    if (!queue_.empty()) wake = std::min(wake, std::max(queue_.front().showAt, lastPresent_ + refreshMs_ * 0.75));
+    if (changeCheckDue) wake = std::min(wake, lastChangeCheck_ + FramePacer::kChangeCheckMs);
+    if (g.musicTimerEnabled && musicEnd >= 0) wake = std::min(wake, static_cast<double>(musicEnd));
+    if (g.musicTimerEnabled && lengthUnknown) wake = std::min(wake, now + 100);
+    SDL_Event e;
+    const int waitMs = static_cast<int>(std::max(0.0, std::ceil(wake - now)));
+    if (waitMs > 0 ? SDL_WaitEventTimeout(&e, waitMs) : SDL_PollEvent(&e)) {
+      handleEvent(e, quit);
+      while (SDL_PollEvent(&e)) handleEvent(e, quit);
+    }
+  }
+  Form_Unload(g);
+  return 0;
+}
+
+}  // namespace lv

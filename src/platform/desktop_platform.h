@@ -1,0 +1,81 @@
+// The desktop platform: an SDL window, SDL_mixer music (FluidSynth with an
+// installed General MIDI soundfont) and effects, and the pacing of ticks and
+// pictures (frame_pacer.h). runDesktop() is the window's event loop.
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/folder_platform.h"
+#include "platform/frame_pacer.h"
+#include "platform/music_clock.h"
+
+struct _Mix_Music;
+struct Mix_Chunk;
+
+namespace lv {
+
+class DesktopPlatform : public FolderPlatform {
+ public:
+  explicit DesktopPlatform(std::string gameDir);
+  ~DesktopPlatform() override;
+
+  // Opens the sound device (muted, said once, when there is none) and the
+  // hidden window. False with `error` when there is no display.
+  bool start(std::string& error);
+
+  bool musicOpen(const std::string& gameName) override;
+  bool musicPlay() override;
+  bool musicStatus(std::string& mode) override;
+  void musicSeekStart() override;
+  void musicStop() override;
+  void musicClose() override;
+  void effectPlay(const std::string& gameName) override;
+  void effectStop() override;
+  void windowCopied(const GameState& g) override;
+
+  // Shows the window and runs the game until it is closed; returns the exit status.
+  int run(GameState& g);
+
+  // Milliseconds on the loop's clock.
+  static double nowMs();
+
+ private:
+  struct Snapshot {
+    double showAt = 0;
+    std::vector<std::uint32_t> pixels;
+  };
+  void enqueuePicture(const GameState& g, double showAt);
+  bool presentDue(double now);
+  const std::vector<std::uint32_t>& newestPicture() const;
+  void present(const std::vector<std::uint32_t>& pixels);
+  void deliverInput(GameState& g);
+  void handleEvent(const SDL_Event& e, bool& quit);
+  std::string soundFont();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  double refreshMs_ = 1000.0 / 60;
+  double lastPresent_ = -1e9;
+  double lastChangeCheck_ = -1e9;
+  FramePacer pacer_;
+  std::deque<Snapshot> queue_;
+  std::vector<std::vector<std::uint32_t>> spare_;  // snapshot buffers to reuse
+  std::vector<std::uint32_t> onScreen_;            // the picture last presented
+  std::vector<std::uint32_t> scratch_;
+  std::deque<SDL_Event> input_;
+  bool inTick_ = false;
+
+  bool audio_ = false;
+  _Mix_Music* music_ = nullptr;
+  MusicClock musicClock_;
+  std::int64_t musicEndPolled_ = -1;
+  std::map<std::string, Mix_Chunk*> effects_;
+};
+
+}  // namespace lv
