@@ -1,0 +1,18 @@
+# Tests of the real components (SDL audio through the disk driver, SDL_ttf
+# with the installed fonts, SDL_image) and of the real game in a window under
+# Xvfb. Labelled "platform": they need the libraries' devices and are slow,
+# so the sanitizer build (label "unit") leaves them out.
+file(GLOB LV_PLATFORM_REAL_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/real/*.cpp)
+add_executable(test_platform_real ${LV_PLATFORM_REAL_SOURCES})
+target_compile_options(test_platform_real PRIVATE ${LV_WARNINGS})
+target_include_directories(test_platform_real PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(test_platform_real PRIVATE lv_platform GTest::gtest_main)
+gtest_discover_tests(test_platform_real DISCOVERY_TIMEOUT 60 PROPERTIES LABELS platform)
+
+find_program(LV_XVFB_RUN xvfb-run)
+if(LV_XVFB_RUN AND TARGET lorvendale AND TARGET lorvendale-headless)
+  add_test(NAME platform.window_under_xvfb
+           COMMAND ${LV_XVFB_RUN} -a -s "-screen 0 1024x768x24 -nolisten tcp"
+                   ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/window_test.py --game-dir ${LV_GAME_DIR})
+  set_tests_properties(platform.window_under_xvfb PROPERTIES LABELS platform TIMEOUT 300)
+endif()
