@@ -1,0 +1,189 @@
+#!/usr/bin/env python3
+"""The real game in a window (run under Xvfb), driven with real key events.
+
+Starts build/game's `lorvendale` in an empty copy of the runtime folder (no
+settings, no saves), checks that a second start ends at once, presses keys
+with xdotool and compares each settled screenshot with the headless runner's
+`shot` of the same moment, and finally the files both leave behind.
+
+With the setup screens in the game, the run goes from the setup screen
+through both choices to the title and its file list. Before they exist it
+checks what there is: start-up, a key, the picture and a clean exit.
+"""
+import argparse
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SETTINGS = {"speed", "fontcfg.txt", "savelist", "save1", "save2", "save3", ".lorvendale.lock"}
+SAVED_FILES = ["Speed", "fontcfg.txt", "Savelist", "Save1", "Save2", "Save3"]
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def fresh_copy(game_dir, into):
+    def ignore(_folder, names):
+        return [n for n in names if n.lower() in SETTINGS]
+    shutil.copytree(game_dir, into, ignore=ignore, symlinks=True)
+
+
+def headless(folder, script, work):
+    path = os.path.join(work, "script.txt")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(script)
+    r = subprocess.run([os.path.join(folder, "lorvendale-headless"), "--game-dir", folder, "--script", path],
+                       capture_output=True, text=True, timeout=120)
+    return r.returncode, r.stderr
+
+
+def pixels(png):
+    return subprocess.run(["convert", png, "-depth", "8", "rgb:-"], capture_output=True, timeout=30,
+                          check=True).stdout
+
+
+def differing(a, b):
+    if len(a) != len(b):
+        return max(len(a), len(b)) // 3
+    return sum(1 for i in range(0, len(a), 3) if a[i:i + 3] != b[i:i + 3])
+
+
+def window_of(pid, timeout=20):
+    end = time.time() + timeout
+    while time.time() < end:
+        r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                           capture_output=True, text=True, timeout=10)
+        ids = r.stdout.split()
+        if ids:
+            return ids[0]
+        time.sleep(0.1)
+    return None
+
+
+def settled_shot(wid, path, timeout=20):
+    """A screenshot once two in a row, 300 ms apart, are the same."""
+    last = None
+    end = time.time() + timeout
+    while time.time() < end:
+        subprocess.run(["import", "-window", wid, path], check=True, timeout=30)
+        now = pixels(path)
+        if now == last:
+            return now
+        last = now
+        time.sleep(0.3)
+    fail("the window's picture did not settle within %d s" % timeout)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--game-dir", required=True)
+    ap.add_argument("--keep", action="store_true", help="keep the work folder")
+    args = ap.parse_args()
+
+    work = tempfile.mkdtemp(prefix="lv-window-")
+    desktop_dir = os.path.join(work, "desktop")
+    headless_dir = os.path.join(work, "headless")
+    fresh_copy(args.game_dir, desktop_dir)
+    fresh_copy(args.game_dir, headless_dir)
+
+    probe_dir = os.path.join(work, "probe")
+    fresh_copy(args.game_dir, probe_dir)
+    with_setup = headless(probe_dir, "tick 1\nexpect gameMode == 3\nexpect menuScreen == 12\n", work)[0] == 0
+
+    # (what the step does, keys pressed on the desktop, the same in the runner's words)
+    if with_setup:
+        steps = [
+            ("the setup's speed choice", [], []),
+            ("the cursor on the middle speed", ["Down"], ["press Down"]),
+            ("the font choice", ["Return"], ["press Return"]),
+            ("the title", ["Return"], ["press Return"]),
+            ("the title's file list", ["Return"], ["press Return"]),
+        ]
+    else:
+        print("note: the setup screens are not in the game yet; checking start-up, keys and the picture")
+        steps = [("the first screen", [], []), ("after a key", ["Return"], ["press Return"])]
+
+    env = dict(os.environ, SDL_AUDIODRIVER=os.environ.get("SDL_AUDIODRIVER", "dummy"))
+    log = open(os.path.join(work, "desktop.log"), "w+")
+    game = subprocess.Popen([os.path.join(desktop_dir, "lorvendale")], cwd=work, env=env,
+                            stdout=log, stderr=subprocess.STDOUT)
+    try:
+        wid = window_of(game.pid)
+        if not wid:
+            fail("the game showed no window")
+        name = subprocess.run(["xdotool", "getwindowname", wid], capture_output=True, text=True).stdout.strip()
+        if name != "Ｌｏｒｖｅｎｄａｌｅ":
+            fail("the window's caption is %r" % name)
+        geometry = subprocess.run(["xdotool", "getwindowgeometry", wid], capture_output=True, text=True).stdout
+        if "736x544" not in geometry:
+            fail("the window is not 736x544: " + geometry)
+
+        second = subprocess.run([os.path.join(desktop_dir, "lorvendale")], cwd=work, env=env,
+                                capture_output=True, timeout=20)
+        if second.returncode != 0 or game.poll() is not None:
+            fail("a second start did not end quietly (status %d)" % second.returncode)
+
+        subprocess.run(["xdotool", "windowfocus", wid], timeout=10)
+        script = "tick 1\n"
+        for n, (what, keys, words) in enumerate(steps):
+            for key in keys:
+                subprocess.run(["xdotool", "key", "--window", "0", key], check=True, timeout=10)
+            desktop_png = os.path.join(work, "desktop%d.png" % n)
+            seen = settled_shot(wid, desktop_png)
+            script += "".join(w + "\n" for w in words) + "tick 400\n"
+            headless_png = os.path.join(work, "headless%d.png" % n)
+            rc, err = headless(headless_dir, script + "shot %s\n" % headless_png, work)
+            if rc != 0:
+                fail("the runner failed at %s: %s" % (what, err))
+            wrong = differing(seen, pixels(headless_png))
+            if wrong:
+                fail("%s: the window differs from the runner's shot in %d pixels (%s, %s)"
+                     % (what, wrong, desktop_png, headless_png))
+            print("ok: %s matches the runner" % what)
+        # The runner's last run replayed every step in a fresh copy: start it over.
+        shutil.rmtree(headless_dir)
+        fresh_copy(args.game_dir, headless_dir)
+        rc, err = headless(headless_dir, script, work)
+        if rc != 0:
+            fail("the runner failed replaying the steps: " + err)
+    finally:
+        if game.poll() is None:
+            game.send_signal(signal.SIGTERM)  # SDL turns it into a window close
+        try:
+            status = game.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            game.kill()
+            fail("the game did not close on SIGTERM")
+        log.seek(0)
+        output = log.read()
+        if output:
+            print("the game said:\n" + output)
+    if status != 0:
+        fail("the game ended with status %d" % status)
+
+    if with_setup:
+        for name in SAVED_FILES:
+            d, h = os.path.join(desktop_dir, name), os.path.join(headless_dir, name)
+            if not os.path.exists(d):
+                fail("the game did not write " + name)
+            if open(d, "rb").read() != open(h, "rb").read():
+                fail("%s differs between the window and the runner" % name)
+        if not open(os.path.join(desktop_dir, "Speed"), "rb").read().startswith(b" !"):
+            fail("Speed does not hold the middle class (a blank and \"!\")")
+        first = open(os.path.join(desktop_dir, "fontcfg.txt"), "rb").read().split(b"\r\n")[0]
+        if first.decode("cp932") != "Ｌｏｒｖｅｎｄａｌｅ文字設定":
+            fail("fontcfg.txt starts with %r" % first)
+        print("ok: the settings and save files match the runner's")
+    if not args.keep:
+        shutil.rmtree(work)
+    print("ok")
+
+
+if __name__ == "__main__":
+    main()
