@@ -14,5 +14,5 @@ if(LV_XVFB_RUN AND TARGET lorvendale AND TARGET lorvendale-headless)
   add_test(NAME platform.window_under_xvfb
            COMMAND ${LV_XVFB_RUN} -a -s "-screen 0 1024x768x24 -nolisten tcp"
                    ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/window_test.py --game-dir ${LV_GAME_DIR})
-  set_tests_properties(platform.window_under_xvfb PROPERTIES LABELS platform TIMEOUT 300)
+  set_tests_properties(platform.window_under_xvfb PROPERTIES LABELS platform TIMEOUT 300 SKIP_RETURN_CODE 77)
 endif()

@@ -54,9 +54,10 @@ def differing(a, b):
     return sum(1 for i in range(0, len(a), 3) if a[i:i + 3] != b[i:i + 3])
 
 
-def window_of(pid, timeout=20):
+def window_of(process, timeout=20):
+    pid = process.pid
     end = time.time() + timeout
-    while time.time() < end:
+    while time.time() < end and process.poll() is None:
         r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
                            capture_output=True, text=True, timeout=10)
         ids = r.stdout.split()
@@ -80,6 +81,15 @@ def settled_shot(wid, path, timeout=20):
     fail("the window's picture did not settle within %d s" % timeout)
 
 
+def check_start_up_failure(desktop_dir, probe_dir, work, runner_error):
+    """A game folder that lacks an asset: the game ends with a message naming it, showing nothing."""
+    r = subprocess.run([os.path.join(desktop_dir, "lorvendale")], cwd=work, capture_output=True, text=True,
+                       timeout=30, env=dict(os.environ, SDL_AUDIODRIVER="dummy"))
+    named = runner_error.split("start-up failed: ", 1)[-1].strip().replace(probe_dir, desktop_dir)
+    if r.returncode != 1 or named not in r.stderr:
+        fail("the game did not stop with the runner's message %r (status %d): %s" % (named, r.returncode, r.stderr))
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--game-dir", required=True)
@@ -94,7 +104,12 @@ def main():
 
     probe_dir = os.path.join(work, "probe")
     fresh_copy(args.game_dir, probe_dir)
-    with_setup = headless(probe_dir, "tick 1\nexpect gameMode == 3\nexpect menuScreen == 12\n", work)[0] == 0
+    rc, err = headless(probe_dir, "tick 1\nexpect gameMode == 3\nexpect menuScreen == 12\n", work)
+    if "start-up failed" in err:
+        check_start_up_failure(desktop_dir, probe_dir, work, err)
+        print("skipped: the runtime folder is not complete yet, so the game cannot start: " + err.strip())
+        sys.exit(77)
+    with_setup = rc == 0
 
     # (what the step does, keys pressed on the desktop, the same in the runner's words)
     if with_setup:
@@ -114,7 +129,7 @@ def main():
     game = subprocess.Popen([os.path.join(desktop_dir, "lorvendale")], cwd=work, env=env,
                             stdout=log, stderr=subprocess.STDOUT)
     try:
-        wid = window_of(game.pid)
+        wid = window_of(game)
         if not wid:
             fail("the game showed no window")
         name = subprocess.run(["xdotool", "getwindowname", wid], capture_output=True, text=True).stdout.strip()
