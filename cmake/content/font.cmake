@@ -7,7 +7,7 @@ file(GLOB_RECURSE LV_FONT_TEXT_SOURCES CONFIGURE_DEPENDS
 set(LV_UNIFONT_HEX /usr/share/unifont/unifont_jp.hex)
 set(LV_UNIFONT_FALLBACK_HEX /usr/share/unifont/unifont.hex)
 add_custom_command(
-  OUTPUT ${LV_GAME_DIR}/font/font.png ${LV_GAME_DIR}/font/word_t
+  OUTPUT ${LV_GAME_DIR}/font/font.png ${LV_GAME_DIR}/font/word_t.
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/font/build_font.py
     ${LV_GAME_DIR} ${CMAKE_SOURCE_DIR}/content/text ${CMAKE_SOURCE_DIR}/src
     ${LV_UNIFONT_HEX} ${LV_UNIFONT_FALLBACK_HEX}
@@ -15,5 +15,5 @@ add_custom_command(
     ${CMAKE_SOURCE_DIR}/tools/art/pngio.py ${LV_FONT_TEXT_SOURCES}
   COMMENT "Building the bitmap font"
   VERBATIM)
-add_custom_target(lv_font DEPENDS ${LV_GAME_DIR}/font/font.png ${LV_GAME_DIR}/font/word_t)
+add_custom_target(lv_font DEPENDS ${LV_GAME_DIR}/font/font.png ${LV_GAME_DIR}/font/word_t.)
 lv_add_assets(lv_font)

@@ -14,7 +14,7 @@ import pngio  # noqa: E402
 
 font = pathlib.Path(sys.argv[1]) / "font"
 failures = []
-raw = (font / "word_t").read_bytes()
+raw = (font / "word_t.").read_bytes()
 text = raw.decode("cp932")
 if "\n" in text.replace("\r\n", ""):
     failures.append("word_t: a line does not end in CR LF")

@@ -1,5 +1,5 @@
 """Builds the bitmap font: the sheet font/font.png (32 x 32 cells, white on
-black) and its character table font/word_t (CP932, CR LF; the first line
+black) and its character table font/word_t. (CP932, CR LF; the first line
 holds the row and column counts, then one line of characters per row).
 
 Glyphs come from GNU Unifont's Japanese hex file, each 16 x 16 glyph doubled
@@ -141,7 +141,7 @@ def main(argv):
     pngio.write_rgb(str(font_dir / "font.png"), width, height, rgb)
     rows = len(cells) // COLS
     lines = [f"{rows},{COLS}"] + ["".join(cells[r * COLS:(r + 1) * COLS]) for r in range(rows)]
-    (font_dir / "word_t").write_bytes(("\r\n".join(lines) + "\r\n").encode("cp932"))
+    (font_dir / "word_t.").write_bytes(("\r\n".join(lines) + "\r\n").encode("cp932"))
 
 
 def can_encode(ch):
