@@ -31,6 +31,19 @@ PICTURES = [
     (MAGIC + "import", None, 704, 64),
     ("graphic/event/title", None, 736, 544),
 ]
+
+# Every picture a scene, the title, the opening, the ending or a service
+# opens; all are shown full screen.
+EVENTS = ["opening%d" % n for n in range(1, 13)] + [
+    "pub1", "pub2", "pub3", "tent", "castle1", "castle2", "castle3", "china1", "china2",
+    "tpark1", "tpark2", "tpark3", "tpark4", "tpark5", "tpark6", "tpark7", "tpark8", "tpark9",
+    "basement", "shore", "shore2", "shore3", "shore4", "powerst1", "powerst2", "powerst3", "powerst4",
+    "warp1", "warp2", "fairy1", "fairy2", "harpy", "harpy2", "quiz1", "quiz2", "medusa", "medusa2",
+    "man1", "man2", "man3", "man4", "roof1", "roof2", "roof3", "roof4", "escape1", "escape2",
+    "ending", "ending2", "ending3", "ending4",
+    "generast", "weaponst", "weapons2", "seahouse", "tpark5", "tpark6", "inn", "port", "boat",
+] + ["tower%d" % n for n in range(1, 14)]
+PICTURES += [("graphic/event/" + n, None, 736, 544) for n in sorted(set(EVENTS))]
 PICTURES += [(f"charact/battle/battle{i}", f"charact/battle/battle{i}t", 1216, 192) for i in range(1, 5)]
 PICTURES += [(f"charact/face/status{i}", None, 224, 32) for i in range(1, 5)]
 PICTURES += [(f"charact/face/face{i}", None, 124, 124) for i in range(1, 5)]

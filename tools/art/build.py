@@ -35,9 +35,13 @@ def main(argv):
         mod = __import__(module)
         tasks += [(module, i, out) for i in range(len(mod.jobs()))]
     start = time.time()
-    with ProcessPoolExecutor(max_workers=os.cpu_count() or 4) as pool:
-        for done in pool.map(_run, tasks):
-            pass
+    try:
+        with ProcessPoolExecutor(max_workers=os.cpu_count() or 4) as pool:
+            for done in pool.map(_run, tasks):
+                pass
+    except Exception as e:  # a bad source names its file and line
+        print(f"art: {e}", file=sys.stderr)
+        return 1
     print(f"art: {len(tasks)} jobs in {time.time() - start:.1f} s")
     return 0
 

@@ -24,6 +24,47 @@ SISTER = dict(key="sister", hair=R["black"], hair_style="ponytail", headband=Tru
               sleeve=R["purple"], coat=R["purple"], trim=pix.YELLOW, legs=R["purple"], shoes=R["dark"])
 PARTY = [HERO, LINFA, ZACK, SERENA]
 
+# Townspeople and the others of the story bible, drawn with the same figure.
+FORTUNE = dict(SISTER, key="fortune", veil=True, hat="hood")
+MASTER = dict(key="master", hair=R["grey"], hair_style="bald", mustache=R["dark"], top=R["white"],
+              sleeve=R["white"], vest=R["brown"], apron=R["white"], legs=R["black"], shoes=R["dark"], hem=6)
+SHOP_LADY = dict(key="lady", hair=R["orange"], hair_style="long", top=R["green"], sleeve=R["green"],
+                 apron=R["white"], legs=R["green"], shoes=R["brown"], dress=True, hem=8)
+INNKEEPER = dict(SHOP_LADY, key="inn", hair=R["dark"], top=R["blue"], sleeve=R["blue"], legs=R["blue"])
+WEAPON_KEEPER = dict(key="smith", hair=R["black"], hair_style="bald", beard=R["black"], top=R["grey"],
+                     sleeve=R["skin"], apron=R["brown"], legs=R["navy"], shoes=R["black"])
+CHINA_KEEPER = dict(key="chinakeeper", hair=R["black"], hair_style="bald", hat="skullcap", hat_colour=R["black"],
+                    mustache=R["black"], long_mustache=True, top=R["blue"], sleeve=R["blue"], coat=R["blue"],
+                    hem=8, piping=pix.YELLOW, legs=R["black"], shoes=R["black"])
+ELDER = dict(key="elder", hair=R["white"], hair_style="bald", beard=R["white"], top=R["brown"],
+             sleeve=R["brown"], coat=R["brown"], hem=9, legs=R["brown"], shoes=R["dark"])
+STAFF = dict(key="staff", hair=R["brown"], hair_style="bob", hat="cap", hat_colour=R["red"], top=R["yellow"],
+             sleeve=R["yellow"], legs=R["navy"], shoes=R["black"])
+HOST = dict(key="host", hair=R["black"], hair_style="slick", top=R["black"], sleeve=R["black"], shirt=R["white"],
+            bowtie=pix.RED, legs=R["black"], shoes=R["black"], coat=R["black"], hem=3)
+DANCER = dict(key="dancer", hair=R["black"], hair_style="long", top=R["pink"], sleeve=R["skin"],
+              legs=R["skin"], shoes=R["pink"], dress=True, hem=5, piping=pix.YELLOW)
+SAILOR = dict(key="sailor", hair=R["brown"], hair_style="spiky", hat="straw", top=R["white"], sleeve=R["skin"],
+              legs=R["blue"], shoes=R["brown"])
+BARON = dict(key="baron", hair=R["grey"], hair_style="slick", hat="tophat", hat_colour=R["black"], monocle=True,
+             mustache=R["grey"], top=R["green"], sleeve=R["green"], coat=R["green"], hem=5, bowtie=pix.YELLOW,
+             legs=R["black"], shoes=R["black"])
+COUNT = dict(key="count", hair=R["yellow"], hair_style="slick", top=R["red"], sleeve=R["red"], coat=R["navy"],
+             hem=9, bowtie=pix.WHITE, legs=R["black"], shoes=R["black"])
+VILLAGER = dict(key="villager", hair=R["dark"], hair_style="spiky", top=R["olive"], sleeve=R["olive"],
+                legs=R["brown"], shoes=R["dark"])
+FIGURES = {f["key"]: f for f in PARTY + [SISTER, FORTUNE, MASTER, SHOP_LADY, INNKEEPER, WEAPON_KEEPER,
+                                         CHINA_KEEPER, ELDER, STAFF, HOST, DANCER, SAILOR, BARON, COUNT, VILLAGER]}
+
+
+def fairy(atk=False):
+    """The ice fairy: tiny, with dragonfly wings."""
+    cv = Canvas(16, 16)
+    shape_fill(cv, ellipse_pts(4, 6, 3.5, 2.5) + ellipse_pts(4, 10, 3, 2), (pix.WHITE, pix.ICE, pix.CYAN))
+    shape_fill(cv, poly_pts([(8, 8), (11, 8), (12, 14), (7, 14)]), R["cyan"])
+    draw_head(cv, dict(hair=R["white"], hair_style="bob", top=R["cyan"]), 10, 5, "open", None)
+    return cv.outline(pix.NAVY)
+
 
 class Pose:
     def __init__(self, **kw):
@@ -70,7 +111,36 @@ def draw_head(cv, f, cx, cy, eyes, mouth):
         cap += ellipse_pts(cx - 4, cy - 5, 2.6, 2.6) + ellipse_pts(cx + 2, cy - 6, 2.6, 2.6)
     if style == "bob":
         cap = [p for p in cap if not (p[0] >= cx + 1 and p[1] > cy - 2)]
+    if style == "long":
+        shape_fill(cv, poly_pts([(cx - 6, cy - 2), (cx - 1, cy - 2), (cx - 1, cy + 8), (cx - 7, cy + 8)]), hair)
+    if style == "bald":
+        cap = [p for p in cap if p[0] <= cx - 2 and p[1] >= cy - 2]
+    if style == "slick":
+        cap = [p for p in cap if p[1] <= cy - 2 or p[0] <= cx - 3]
     shape_fill(cv, cap, hair)
+    if f.get("beard"):
+        shape_fill(cv, poly_pts([(cx - 2, cy + 2), (cx + 5, cy + 2), (cx + 3, cy + 8), (cx, cy + 7)]), f["beard"])
+    if f.get("mustache"):
+        for x in range(cx, cx + 5):
+            cv.set(x, cy + 2, f["mustache"][1])
+        if f.get("long_mustache"):
+            cv.set(cx + 5, cy + 3, f["mustache"][1])
+            cv.set(cx + 5, cy + 4, f["mustache"][1])
+    hat = f.get("hat")
+    if hat == "tophat":
+        shape_fill(cv, rect_pts(cx - 4, cy - 12, 8, 8) + rect_pts(cx - 6, cy - 5, 12, 2), f["hat_colour"])
+        for x in range(cx - 4, cx + 4):
+            cv.set(x, cy - 7, pix.RED)
+    elif hat == "cap":
+        shape_fill(cv, ellipse_pts(cx, cy - 3, 5, 3) + rect_pts(cx + 2, cy - 3, 6, 2), f["hat_colour"])
+    elif hat == "skullcap":
+        shape_fill(cv, [p for p in ellipse_pts(cx, cy - 2, 5, 4) if p[1] <= cy - 3], f["hat_colour"])
+        cv.set(cx, cy - 7, pix.RED)
+    elif hat == "straw":
+        shape_fill(cv, ellipse_pts(cx, cy - 4, 7.5, 2) + ellipse_pts(cx, cy - 6, 4, 3), R["yellow"])
+    elif hat == "hood":
+        shape_fill(cv, [p for p in ellipse_pts(cx - 0.5, cy - 0.5, 6, 6.5) if p[0] <= cx - 1 or p[1] <= cy - 3],
+                   f["top"])
     if style == "buns":
         cv.set(cx - 2, cy - 4, f["ribbon"][1])
         cv.set(cx + 4, cy - 5, f["ribbon"][1])
@@ -98,6 +168,14 @@ def draw_head(cv, f, cx, cy, eyes, mouth):
         cv.set(ex - 1, ey, pix.INK)
         cv.set(ex, ey + 1, pix.INK)
         cv.set(ex - 3, ey + 1, pix.INK)
+    if f.get("veil"):
+        for x in range(cx - 1, cx + 5):
+            for y in range(cy + 2, cy + 6):
+                if cv.get(x, y) is not None:
+                    cv.set(x, y, pix.PINK if (x + y) % 2 else pix.WHITE)
+    if f.get("monocle"):
+        for (x, y) in [(ex - 1, ey - 1), (ex, ey - 2), (ex + 1, ey - 1), (ex, ey + 2), (ex + 1, ey + 1), (ex - 1, ey + 1)]:
+            cv.set(x, y, pix.YELLOW)
     if f.get("glasses") and eyes != "x":
         for x in (ex - 4, ex - 2, ex - 1, ex + 1):
             cv.set(x, ey - 1, pix.SILVER)
@@ -180,7 +258,9 @@ def draw_body(cv, f, pose):
     # torso (and the long coat or dress below it)
     torso = poly_pts([(sh[0] - 4, sh[1]), (sh[0] + 3, sh[1]), (hip[0] + 3.5, hip[1] + 1), (hip[0] - 3.5, hip[1] + 1)])
     hem = None
-    if f.get("dress"):
+    if f.get("hem"):
+        hem = hip[1] + f["hem"]
+    elif f.get("dress"):
         hem = hip[1] + 5
     elif f.get("coat") is not None:
         hem = hip[1] + (7 if f["key"] in ("zack", "sister") else 4)
@@ -207,6 +287,14 @@ def draw_body(cv, f, pose):
         for x in range(hip[0] - 5, hip[0] + 6):
             if cv.get(x, hem - 1) is not None:
                 cv.set(x, hem - 1, f["trim"])
+    if f.get("apron"):
+        shape_fill(cv, rect_pts(sh[0] - 1, sh[1] + 3, 5, (hem or hip[1] + 3) - sh[1] - 3), f["apron"])
+    if f.get("vest"):
+        shape_fill(cv, rect_pts(sh[0] - 3, sh[1] + 1, 3, hip[1] - sh[1]), f["vest"])
+    if f.get("bowtie"):
+        cv.set(sh[0] + 1, sh[1], f["bowtie"])
+        cv.set(sh[0] + 2, sh[1], f["bowtie"])
+        cv.set(sh[0], sh[1], f["bowtie"])
     if f.get("belt"):
         for x in range(hip[0] - 3, hip[0] + 4):
             cv.set(x, hip[1] - 1, pix.BROWN)
@@ -270,6 +358,13 @@ def pose_for(name, step=0):
                     back_leg=((-3, 2), (2, 4)), front_leg=((3, 1), (7, 4)))
     if name == "ko":
         return Pose(eyes="x", mouth="x", front_arm=((2, 4), (3, 8)), back_arm=((-2, 4), (-1, 8)))
+    if name == "lie":
+        return Pose(eyes="closed", front_arm=((2, 4), (3, 8)), back_arm=((-2, 4), (-1, 8)))
+    if name == "sit":
+        return Pose(drop=5, lean=1, front_arm=((3, 2), (6, 1)), back_arm=((1, 3), (4, 2)),
+                    back_leg=((-3, 2), (2, 4)), front_leg=((3, 1), (7, 4)))
+    if name == "cheer":
+        return Pose(mouth="open", front_arm=((2, -3), (3, -8)), back_arm=((-2, -3), (-3, -8)))
     raise ValueError(name)
 
 
@@ -277,7 +372,7 @@ def frame(f, name, step=0):
     cv = Canvas(32, 32)
     pose = pose_for(name, step)
     draw_body(cv, f, pose)
-    if name == "ko":
+    if name in ("ko", "lie"):
         # lying on the ground, head to the left
         lying = Canvas(32, 32)
         for y in range(32):

@@ -8,6 +8,13 @@ import pngio
 
 
 def render(svg_text, out_path, w=368, h=272, scale=2):
+    pw, ph, rgb = rasterise(svg_text, out_path, w, h)
+    write_scaled(out_path, pw, ph, rgb, scale)
+
+
+def rasterise(svg_text, name, w=368, h=272):
+    """The SVG at art size as (w, h, rgb bytes), composed over black."""
+    out_path = name
     with tempfile.TemporaryDirectory() as tmp:
         src = os.path.join(tmp, "scene.svg")
         png = os.path.join(tmp, "scene.png")
@@ -27,6 +34,10 @@ def render(svg_text, out_path, w=368, h=272, scale=2):
                 rgb[i * 3 + k] = data[i * 4 + k] * a // 255
         else:
             rgb[i * 3:i * 3 + 3] = data[i * ch:i * ch + 3]
+    return pw, ph, rgb
+
+
+def write_scaled(out_path, pw, ph, rgb, scale=2):
     W, H = pw * scale, ph * scale
     big = bytearray(W * H * 3)
     for y in range(ph):
