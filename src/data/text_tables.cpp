@@ -177,6 +177,7 @@ void クイズデータ(GameState& g) {
   const std::string file = "text\\quiz.txt";
   constexpr int kLastQuestion = 200;
   constexpr std::size_t kAnswerCells = 22;
+  constexpr int kQuestionsPerRun = 20;
   std::string bytes;
   Addresses seen(file);
   // Per set: index -> line number, to find gaps.
@@ -200,6 +201,11 @@ void クイズデータ(GameState& g) {
     }
     g.questionCount[set] = expected;
   }
+  // A run draws 20 different questions; a smaller set could never finish.
+  for (int set = 0; set <= 1; ++set)
+    if (g.questionCount[set] < kQuestionsPerRun)
+      throw AssetError(file + ": set " + std::to_string(set) + " holds " + std::to_string(g.questionCount[set]) +
+                       " questions, a quiz run asks " + std::to_string(kQuestionsPerRun));
   for (int set = 0; set <= 1; ++set)
     for (int q = 0; q < g.questionCount[set]; ++q)
       for (int a = 0; a <= 3; ++a) g.answerText[a][q][set] = firstCharacters(g.answerText[a][q][set], kAnswerCells);

@@ -14,6 +14,7 @@ void シナリオデータ(GameState& g);
 
 // text\quiz.txt into questionCount, questionText and answerText; answers
 // longer than an answer bar's 22 cells are cut to their first 22 characters.
+// Each set must hold the 20 questions of one run.
 void クイズデータ(GameState& g);
 
 // text\staffroll.txt into staffLines. The file must hold the end line "*".

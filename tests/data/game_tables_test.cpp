@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "support/fake_platform.h"
+#include "quiz_file.h"
 
 namespace lv {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 // The smallest word files that start-up accepts.
 void minimalTextFiles(test::FakePlatform& p) {
   p.files["text\\scenario.txt"] = "0-0\tＰ00：ふう、完成だ。寝よう。\n";
-  p.files["text\\quiz.txt"] = "0-0\tQ\tA\tB\tC\tD\n";
+  p.files["text\\quiz.txt"] = test::quizLines(0, 0, 20) + test::quizLines(1, 0, 20);
   p.files["text\\staffroll.txt"] = "0\t★Staff★\n203\t*\n";
   p.files["text\\names.txt"] =
       "companion1\tアオ\ncompanion2\tベニ\ncompanion3\tミドリ\nhero\tユウ\nplate53\t甲\nplate54\t乙\n";

@@ -9,6 +9,7 @@
 #include "data/game_tables.h"
 #include "frame/startup.h"
 #include "support/fake_platform.h"
+#include "quiz_file.h"
 
 namespace lv {
 namespace {
@@ -58,10 +59,11 @@ TEST_F(TextTables, QuizCountsAndAnswersCutTo22Characters) {
   platform.files["text\\quiz.txt"] =
       "0-0\t一問目＠#二行目\t" + answer22 + "ぬね\tB\tC\tD\n"
       "0-1\tQ\tA\t" + answer22 + "\tC\tD\n"
-      "1-0\tQ\tyes\tno\tmaybe\tnever\n";
+      "1-0\tQ\tyes\tno\tmaybe\tnever\n" +
+      test::quizLines(0, 2, 21) + test::quizLines(1, 1, 20);
   クイズデータ(*g);
-  EXPECT_EQ(g->questionCount[0], 2);
-  EXPECT_EQ(g->questionCount[1], 1);
+  EXPECT_EQ(g->questionCount[0], 21);
+  EXPECT_EQ(g->questionCount[1], 20);
   EXPECT_EQ(g->questionText[0][0], "一問目＠#二行目");
   EXPECT_EQ(g->answerText[0][0][0], answer22);
   EXPECT_EQ(g->answerText[1][1][0], answer22);
@@ -104,6 +106,8 @@ TEST_F(TextTables, MalformedLinesNameTheFileAndLine) {
       {"quiz", "2-0\tQ\tA\tB\tC\tD\n", "line 1: bad address"},
       {"quiz", "0-0\tQ\tA\tB\tC\tD\n0-2\tQ\tA\tB\tC\tD\n", "line 2: set 0 index 2 given but index 1 is missing"},
       {"quiz", "1-1\tQ\tA\tB\tC\tD\n", "line 1: set 1 index 1 given but index 0 is missing"},
+      {"quiz", test::quizLines(0, 0, 20) + test::quizLines(1, 0, 19),
+       "text\\quiz.txt: set 1 holds 19 questions, a quiz run asks 20"},
       {"staffroll", "301\tA\n203\t*\n", "text\\staffroll.txt line 1: bad index \"301\""},
       {"staffroll", "0\tA\n", "text\\staffroll.txt: no line holds the end mark \"*\""},
       {"names", names + "plate54\tF\nvillain\tG\n", "text\\names.txt line 7: unknown key \"villain\""},
