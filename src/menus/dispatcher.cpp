@@ -100,7 +100,7 @@ void runHandler(GameState& g, const KeyHandler& h) {
   if (h.run) {
     h.run(g);
   } else {
-    logOnce(g, std::string(h.name) + " (menu input) is not available yet");
+    logOnce(g, std::string(h.name) + " (a menu handler) is not available yet");
   }
 }
 
