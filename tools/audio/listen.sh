@@ -4,7 +4,7 @@
 #   tools/audio/listen.sh               every piece
 #   tools/audio/listen.sh battle boss1  only these
 #   LV_GAME_DIR=... SOUNDFONT=... to point at another build or soundfont
-# Ctrl-C skips to the next piece; press it twice quickly to stop.
+# Ctrl-C stops.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 game=${LV_GAME_DIR:-$root/build/game}
@@ -15,12 +15,18 @@ done
 [ -n "$font" ] || { echo "listen: no General MIDI soundfont found" >&2; exit 1; }
 [ -d "$game/midi" ] || { echo "listen: $game/midi missing; build first (cmake --build build)" >&2; exit 1; }
 
+trim() { local v=$1; v=${v#"${v%%[![:space:]]*}"}; printf '%s' "${v%"${v##*[![:space:]]}"}"; }
+
 grep -v '^#' "$root/content/music/pieces.txt" | while IFS='|' read -r name kind title credit; do
-  name=$(echo "$name" | xargs); kind=$(echo "$kind" | xargs)
+  name=$(trim "$name")
   [ -n "$name" ] || continue
   if [ $# -gt 0 ] && [[ " $* " != *" $name "* ]]; then continue; fi
-  printf '%-10s %-5s %s (%s)\n' "$name" "$kind" "$(echo "$title" | xargs)" "$(echo "$credit" | xargs)"
-  last=$(date +%s)
-  fluidsynth -qi -g 0.6 "$font" "$game/midi/$name.mid" </dev/null >/dev/null 2>&1
-  [ $(( $(date +%s) - last )) -lt 1 ] && { echo "listen: stopped"; break; }
+  printf '%-10s %-5s %s (%s)\n' "$name" "$(trim "$kind")" "$(trim "$title")" "$(trim "$credit")"
+  if ! fluidsynth -qi -g 0.6 "$font" "$game/midi/$name.mid" </dev/null >/tmp/listen.$$.log 2>&1; then
+    echo "listen: fluidsynth failed on $name.mid:" >&2
+    cat /tmp/listen.$$.log >&2
+    rm -f /tmp/listen.$$.log
+    exit 1
+  fi
 done
+rm -f /tmp/listen.$$.log

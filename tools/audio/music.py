@@ -405,6 +405,54 @@ def events_for(pattern_events, bar_chords, steps):
     return out
 
 
+def key_signature(s):
+    """Pitch class of each letter under the K: line this tool writes."""
+    tonic = tonic_pc(s)
+    major = s["key"][1] in ("major", "pentatonic", "lydian", "mixolydian")
+    degrees = SCALE["major" if major else "minor"]
+    first = LETTERS.index(s["key"][0][0])
+    return {LETTERS[(first + k) % 7]: (tonic + d) % 12 for k, d in enumerate(degrees)}
+
+
+def abc_bar_notes(s, bar):
+    """The notes of one hand-written melody bar as (start, length, [pitch])
+    in sixteenths, for the counter line. Knows the plain ABC the scores use:
+    accidentals, octave marks, lengths, rests, ties and [chords] (top note)."""
+    sig = key_signature(s)
+    bar_acc = {}
+    out, t = [], 0
+    token = re.compile(r"\s+|(\[[^]]*\]|(?:\^\^|__|\^|_|=)?[A-Ga-gz][,']*)(\d*)(/*)(\d*)(-?)")
+    pos = 0
+    while pos < len(bar):
+        m = token.match(bar, pos)
+        if not m or m.end() == pos:
+            raise ScoreError(f"melody bar '{bar}': cannot read '{bar[pos:]}' for the counter line")
+        pos = m.end()
+        if not m.group(1):
+            continue
+        num = int(m.group(2) or 1)
+        den = 2 ** len(m.group(3)) if not m.group(4) else int(m.group(4))
+        length = num * 2 / den
+        if length != int(length):
+            raise ScoreError(f"melody bar '{bar}': lengths under a sixteenth")
+        length = int(length)
+        head = m.group(1)
+        if head[0] == "[":
+            notes = re.findall(r"(?:\^\^|__|\^|_|=)?[A-Ga-g][,']*", head)
+            head = notes[-1] if notes else "z"
+        if head != "z":
+            acc = re.match(r"\^\^|__|\^|_|=|", head).group(0)
+            letter = head[len(acc)]
+            if acc:
+                bar_acc[letter.upper()] = {"^^": 2, "^": 1, "=": 0, "_": -1, "__": -2}[acc]
+            natural = NOTE[letter.upper()]
+            shift = bar_acc.get(letter.upper(), (sig[letter.upper()] - natural + 6) % 12 - 6)
+            octave = 60 + (12 if letter.islower() else 0) + 12 * head.count("'") - 12 * head.count(",")
+            out.append((t, length, [octave + natural + shift], None))
+        t += length
+    return out
+
+
 # ---------------------------------------------------------------- ABC writing
 SHARP_NAMES = ["=C", "^C", "=D", "^D", "=E", "=F", "^F", "=G", "^G", "=A", "^A", "=B"]
 
@@ -471,24 +519,22 @@ def score_to_abc(s):
         # melody
         if melodies[label] is None:
             voices["lead"].append(head.get("lead", "") + s["melody"][label][i])
-            if s["counter"]:
-                voices["counter"].append("z" + abc_len(steps))
+            ev = abc_bar_notes(s, s["melody"][label][i]) if s["counter"] else []
         else:
-            bar = melodies[label][i]
             ev, t = [], 0
-            for note, dur in bar:
+            for note, dur in melodies[label][i]:
                 if note is not None:
                     ev.append((t, dur, [note], None))
                 t += dur
             voices["lead"].append(head.get("lead", "") + fill_bar(ev, steps))
-            if s["counter"]:
-                cev = []
-                for start, dur, (note,), _ in ev:
-                    chord = chord_at(chords, start, steps)
-                    _, tones = chord_scale(s, chord)
-                    below = [p for p in range(note - 9, note - 2) if p % 12 in tones]
-                    cev.append((start, dur, [below[-1] if below else note - 12], None))
-                voices["counter"].append(fill_bar(cev, steps))
+        if s["counter"]:
+            cev = []
+            for start, dur, (note,), _ in ev:
+                chord = chord_at(chords, start, steps)
+                _, tones = chord_scale(s, chord)
+                below = [p for p in range(note - 9, note - 2) if p % 12 in tones]
+                cev.append((start, dur, [below[-1] if below else note - 12], None))
+            voices["counter"].append(fill_bar(cev, steps))
         # harmony
         lo, hi = opt(s, label, "padrange")
         ev = []
