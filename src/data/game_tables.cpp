@@ -209,6 +209,14 @@ constexpr GroupRow kGroups[] = {
     {17, 3, kOwn, {{0, 0, 30, 0, 0}}},
     {18, 9, kOwn, {{0, 0, 31, 0, 0}}},
 };
+// sameAs indexes kGroups by group number.
+constexpr bool groupsInOrder() {
+  for (int i = 0; i < static_cast<int>(std::size(kGroups)); ++i)
+    if (kGroups[i].group != i) return false;
+  return true;
+}
+static_assert(groupsInOrder());
+
 // How many formations each group lists, groups 0..18.
 constexpr int kGroupFormations[] = {3, 9, 9, 1, 8, 1, 5, 1, 9, 9, 1, 1, 4, 5, 6, 1, 1, 1, 1};
 
