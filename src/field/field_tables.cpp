@@ -387,6 +387,19 @@ const Gate kGates[] = {
     {11, 3, {0, 2}, {0, 1, 2, 4, 5}, "the second town lies across the bridge of story scene 7"},
 };
 
+const FootRoute kFootRoutes[] = {
+    {1, {0}, {0, 1, 2, 3}},
+    {2, {0, 1}, {0, 1}},
+    {3, {3}, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+    {4, {0}, {0, 1, 2, 3, 8}},
+    {5, {0}, {0, 1, 2, 3}},
+    {6, {0}, {0, 1, 2, 3}},
+    {7, {0}, {0, 1, 2, 3, 4, 5}},
+    {8, {0}, {0, 1}},
+    {9, {0}, {0, 1}},
+    {10, {0}, {0, 1}},
+};
+
 int valueOf(const Test& t, const GameState& g) {
   auto at = [&](const auto& arr) {
     return t.index >= 0 && static_cast<std::size_t>(t.index) < arr.size() ? arr[t.index] : 0;
@@ -417,6 +430,7 @@ std::span<const BreakableWall> breakableWalls() { return kWalls; }
 std::span<const EventRow> eventTable() { return kEvents; }
 std::span<const Arrival> otherArrivals() { return kArrivals; }
 std::span<const Gate> storyGates() { return kGates; }
+std::span<const FootRoute> footRoutes() { return kFootRoutes; }
 
 std::vector<int> eventsOf(const TriggerRow& row) {
   switch (row.setter) {

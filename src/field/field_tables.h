@@ -146,6 +146,16 @@ struct Gate {
 };
 std::span<const Gate> storyGates();
 
+// Ways the story needs before the hero can call the boat (his art needs four
+// golden statues, from the castle): from `fromStarts`, the `slots` must be
+// reachable (or faceable) on foot, with the lasting changes undone.
+struct FootRoute {
+  int map;
+  std::vector<int> fromStarts;
+  std::vector<int> slots;
+};
+std::span<const FootRoute> footRoutes();
+
 // Tiles with a fixed role.
 inline constexpr int kOpenedChestTile = 80;
 inline constexpr int kRuinFloorTile = 67;

@@ -60,7 +60,7 @@ std::set<Cell> triggerCells(const Map& m) {
 // Cells reachable on foot or by boat from `from`; a trigger cell is entered
 // but not left (stepping on it changes the map or starts a scene).
 std::set<Cell> reachable(const Map& m, const Arr2<int, kGridSize - 1, kGridSize - 1>& tiles,
-                         const std::vector<Cell>& from) {
+                         const std::vector<Cell>& from, bool boat = true) {
   const std::set<Cell> triggers = triggerCells(m);
   std::set<Cell> seen(from.begin(), from.end());
   std::deque<Cell> todo(from.begin(), from.end());
@@ -70,7 +70,8 @@ std::set<Cell> reachable(const Map& m, const Arr2<int, kGridSize - 1, kGridSize 
     if (triggers.count({x, y}) && std::find(from.begin(), from.end(), Cell{x, y}) == from.end()) continue;
     for (int d = 0; d < 4; ++d) {
       const Cell next{x + kDx[d], y + kDy[d]};
-      if (seen.count(next) || !passable(m.attr(tiles, next.first, next.second))) continue;
+      const int a = m.attr(tiles, next.first, next.second);
+      if (seen.count(next) || !(boat ? passable(a) : onFoot(a))) continue;
       seen.insert(next);
       todo.push_back(next);
     }
@@ -200,6 +201,17 @@ void checkMap(Map& m) {
     for (int s : gate.freeSlots)
       if (s < m.slots && !near.count(m.slot(s)) && !faceable(m.slot(s), near))
         m.fail("slot " + std::to_string(s), "cut off by the gate of slot " + std::to_string(gate.slot));
+  }
+  for (const FootRoute& route : footRoutes()) {
+    if (route.map != n) continue;
+    std::vector<Cell> from;
+    for (int s : route.fromStarts)
+      if (s < m.starts) from.push_back(m.start(s));
+    const std::set<Cell> walk = reachable(m, g.tileMap, from, false);
+    for (int s : route.slots)
+      if (s < m.slots && !walk.count(m.slot(s)) && !faceable(m.slot(s), walk))
+        m.fail("slot " + std::to_string(s),
+               "cannot be reached on foot, but the story needs it before the boat");
   }
 }
 

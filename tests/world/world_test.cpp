@@ -160,6 +160,11 @@ TEST(World, WrongMapsFailNamingTheCause) {
     s.rows[3] = "####.#####";
     cases.push_back({"no wall at all", s, "map 5 slot 5: breakable wall 0 at (24, 23) is no wall"});
   }
+  {
+    Small s = room();
+    s.rows[2] = "#~~~#";  // only the boat crosses to the chest
+    cases.push_back({"chest across water", s, "map 8 slot 1: cannot be reached on foot, but the story needs it before the boat"});
+  }
   for (Case& c : cases) {
     // Each wrong map is checked beside a good one of the other kind.
     const std::vector<Small> world = c.map.mapNo == 5 ? std::vector<Small>{c.map, room()}
