@@ -456,33 +456,94 @@ def battle_sheet(f):
     return sheet, mask_rows
 
 
+FACE_GRIDS = None
+
+
 def face(f, ailment):
-    """The status-line face, 16 x 16 art pixels, one per ailment 0..6."""
+    """The status-line face, 16 x 16 art pixels, one per ailment 0..6, drawn
+    from the character's face grid."""
+    global FACE_GRIDS
+    if FACE_GRIDS is None:
+        from common import source
+        FACE_GRIDS = pix.load_grid(source("ui", "faces.txt"))
+    grid_path = FACE_GRIDS[f["key"]]
     cv = Canvas(16, 16)
-    eyes = {0: "open", 1: "hurt", 2: "open", 3: "hurt", 4: "closed", 5: "open", 6: "x"}[ailment]
-    mouth = {2: "x", 6: "x", 1: "open"}.get(ailment)
-    draw_head(cv, f, 8, 9, eyes, mouth)
-    if f["key"] == "hero":
-        shape_fill(cv, rect_pts(4, 14, 8, 2), R["red"])
-    cv.outline(pix.INK)
+    cv.blit(grid_path, 0, 0)
+    # the eyes and the mouth are found by the colours the grid marks them with
+    import re
+    del re
+    eyes = _marked(f["key"], "EL")
+    mouth = _marked(f["key"], "M")
     if ailment == 1:
         cv = tint(cv, POISON)
-        cv.set(13, 4, pix.LIME)
-        cv.set(13, 5, pix.GREEN)
+        for (x, y) in [(13, 2), (14, 3), (13, 4)]:
+            cv.set(x, y, pix.LIME)
     elif ailment == 2:
         cv = tint(cv, SILENCE)
+        for (x, y) in mouth:
+            cv.set(x, y, pix.WHITE)
+        if mouth:
+            x0 = min(p[0] for p in mouth) - 1
+            y0 = mouth[0][1]
+            for dx in range(len(mouth) + 2):
+                cv.set(x0 + dx, y0, pix.WHITE)
+            cv.set(x0, y0 - 1, pix.INK)
+            cv.set(x0 + len(mouth) + 1, y0 + 1, pix.INK)
     elif ailment == 3:
-        for (x, y) in [(1, 3), (2, 4), (1, 5), (14, 7), (13, 8), (14, 9)]:
+        for (x, y) in mouth:
+            cv.set(x, y, pix.INK)
+        for (x, y) in [(0, 4), (1, 5), (0, 6), (15, 8), (14, 9), (15, 10), (1, 12), (0, 13)]:
             cv.set(x, y, pix.YELLOW)
     elif ailment == 4:
-        for (x, y) in [(12, 1), (13, 1), (13, 2), (12, 3), (13, 3)]:
+        _close_eyes(cv, eyes, f)
+        for (x, y) in [(12, 0), (13, 0), (14, 0), (13, 1), (12, 2), (13, 2), (14, 2)]:
             cv.set(x, y, pix.WHITE)
     elif ailment == 5:
         cv = stone(cv)
     elif ailment == 6:
-        cv.map(lambda c: pix.lerp(c, pix.NAVY, 0.45))
-        cv.map(pix.nearest)
+        for (x, y) in eyes:
+            cv.set(x, y, pix.SKIN)
+        for k, group in enumerate(_eye_groups(eyes)):
+            (xa, ya) = min(group)
+            pts = [(xa, ya), (xa + 1, ya + 1)] if k == 0 else [(xa + 1, ya), (xa, ya + 1)]
+            for (x, y) in pts:
+                cv.set(x, y, pix.INK)
+        for (x, y) in mouth:
+            cv.set(x, y, pix.INK)
+        cv.map(lambda c: pix.nearest(pix.lerp(c, pix.NAVY, 0.4)))
     return cv
+
+
+def _marked(key, letters):
+    from common import source
+    path = source("ui", "faces.txt")
+    rows, inside = [], False
+    with open(path, encoding="utf-8") as fh:
+        for line in fh:
+            line = line.rstrip()
+            if line == "grid " + key:
+                inside = True
+                continue
+            if inside:
+                if not line:
+                    break
+                rows.append(line)
+    return [(x, y) for y, r in enumerate(rows) for x, ch in enumerate(r) if ch in letters]
+
+
+def _eye_groups(eyes):
+    left = [p for p in eyes if p[0] < 8]
+    right = [p for p in eyes if p[0] >= 8]
+    return [g for g in (left, right) if g]
+
+
+def _close_eyes(cv, eyes, f):
+    if not eyes:
+        return
+    top = min(p[1] for p in eyes)
+    skin = pix.SKIN
+    for (x, y) in eyes:
+        cv.set(x, y, pix.INK if y == top + 1 else skin)
 
 
 def build_battle(out):

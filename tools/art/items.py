@@ -4,7 +4,7 @@ import math
 
 import pix
 from pix import Canvas, RAMPS as R, ellipse_pts, rect_pts, poly_pts, line_pts, shape_fill
-from common import save, save_pair
+from common import game_path, save, save_pair, source
 import cast
 
 
@@ -147,38 +147,25 @@ def build_import(out):
     save(cv, out, "charact\\magic\\import.")
 
 
-def portrait(f):
-    """A status-screen portrait: 62 x 62 art (124 x 124 on screen, inside the
-    face window's 125 x 125 drawing area)."""
-    cv = Canvas(62, 62)
-    bg = {"hero": pix.NAVY, "linfa": pix.PLUM, "zack": pix.UMBER, "serena": pix.OCEAN}[f["key"]]
-    for y in range(62):
-        for x in range(62):
-            cv.set(x, y, bg if (x + y) % 2 or y < 40 else pix.INK)
-    small = Canvas(20, 24)
-    cast.draw_head(small, f, 10, 10, "open", None)
-    body = cast.pose_for("stand")
-    del body
-    shape_fill(small, rect_pts(4, 16, 12, 8), f["top"])
-    if f["key"] == "hero":
-        shape_fill(small, rect_pts(5, 15, 10, 2), R["red"])
-        shape_fill(small, rect_pts(10, 17, 2, 7), R["white"])
-    if f.get("piping"):
-        for y in range(16, 24):
-            small.set(10 + (y - 16) // 3, y, pix.YELLOW)
-    small.outline(pix.INK)
-    for y in range(small.h):
-        for x in range(small.w):
-            c = small.get(x, y)
-            if c is not None:
-                cv.rect(1 + x * 3, 2 + y * 3 - 12 if y * 3 > 12 else 2 + y * 3, 3, 3, c) if False else \
-                    cv.rect(1 + x * 3, y * 3 - 10, 3, 3, c)
-    return cv
+def portrait_svg(n):
+    """faceN.svg with the common face put in where it says FACE."""
+    with open(source("faces", "_face.svg"), encoding="utf-8") as fh:
+        face = fh.read()
+    face = face[face.index("<g"):]
+    with open(source("faces", f"face{n}.svg"), encoding="utf-8") as fh:
+        text = fh.read()
+    marker = next(line for line in text.splitlines() if line.strip().startswith("FACE "))
+    params = dict(kv.split("=") for kv in marker.split()[1:])
+    for k, v in params.items():
+        face = face.replace(k, v)
+    return text.replace(marker, face)
 
 
 def build_portraits(out):
-    for i, f in enumerate(cast.PARTY, 1):
-        save(portrait(f), out, f"charact\\face\\face{i}.")
+    import svg
+    for i in range(1, 5):
+        w, h, rgb = svg.rasterise(portrait_svg(i), f"face{i}", 62, 62)
+        svg.write_scaled(game_path(out, f"charact\\face\\face{i}."), w, h, rgb)
 
 
 def jobs():
