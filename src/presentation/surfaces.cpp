@@ -1,5 +1,7 @@
 #include "presentation/surfaces.h"
 
+#include <utility>
+
 #include "frame/startup.h"
 #include "platform/platform.h"
 #include "presentation/surface_ops.h"
@@ -160,18 +162,34 @@ void loadStartupPictures(GameState& g) {
   }
 }
 
+namespace {
+
+// Loads into a fresh surface; a failure is logged once per message.
+bool loadLogged(GameState& g, const std::string& file, Surface& picture) {
+  std::string error;
+  if (g.platform->loadPicture(file, picture, error)) return true;
+  const std::string line = error.empty() ? "cannot load picture " + file : error;
+  if (g.reportedOnce.insert(line).second) g.platform->log(line);
+  return false;
+}
+
+}  // namespace
+
+bool loadPictureSized(GameState& g, const std::string& file, Surface& into) {
+  Surface picture;
+  if (!loadLogged(g, file, picture)) return false;
+  into.width = picture.width;
+  into.height = picture.height;
+  into.pixels = std::move(picture.pixels);
+  return true;
+}
+
 bool loadPictureInto(GameState& g, const std::string& file, Surface& into) {
   Surface picture;
-  std::string error;
-  const bool ok = g.platform->loadPicture(file, picture, error);
+  const bool ok = loadLogged(g, file, picture);
   clearSurface(into);
-  if (!ok) {
-    const std::string line = error.empty() ? "cannot load picture " + file : error;
-    if (g.reportedOnce.insert(line).second) g.platform->log(line);
-    return false;
-  }
-  bitBlt(into, 0, 0, picture.width, picture.height, picture, 0, 0, Rop::Copy);
-  return true;
+  if (ok) bitBlt(into, 0, 0, picture.width, picture.height, picture, 0, 0, Rop::Copy);
+  return ok;
 }
 
 Surface* surfaceAt(GameState& g, int slot) {

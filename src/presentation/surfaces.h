@@ -19,6 +19,11 @@ void loadStartupPictures(GameState& g);
 // Loads one picture into `into` (sized to the picture); AssetError on failure.
 void loadPictureOrThrow(GameState& g, const std::string& file, Surface& into);
 
+// Loads a picture into `into`, sized to the picture, during play (battle
+// pictures): a picture that cannot be loaded leaves `into` as it was and is
+// logged once; false then.
+bool loadPictureSized(GameState& g, const std::string& file, Surface& into);
+
 // Loads a picture into a surface of fixed size: the picture at the top left,
 // the rest the surface's back colour. A picture that cannot be loaded leaves
 // the surface cleared and is logged; false then.

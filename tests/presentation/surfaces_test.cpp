@@ -64,5 +64,18 @@ TEST_F(SurfaceLayout, StartupPicturesAreLoadedAndAMissingOneNamesItsFile) {
   }
 }
 
+TEST_F(SurfaceLayout, PicturesLoadedDuringPlayAreLoggedNotFatalWhenMissing) {
+  platform.pictureSizes["charact\\enemy\\enemy3."] = {192, 96};
+  EXPECT_TRUE(loadPictureSized(g, "charact\\enemy\\enemy3.", g.enemy1));
+  EXPECT_EQ(g.enemy1.width, 192);
+  EXPECT_EQ(g.enemy1.pixels.size(), 192u * 96u);
+  platform.anyPictureLoads = false;
+  EXPECT_FALSE(loadPictureSized(g, "charact\\enemy\\enemy99.", g.enemy1));
+  EXPECT_FALSE(loadPictureSized(g, "charact\\enemy\\enemy99.", g.enemy1));
+  EXPECT_EQ(g.enemy1.width, 192);  // the last picture stays
+  ASSERT_EQ(platform.logLines.size(), 1u);
+  EXPECT_NE(platform.logLines[0].find("enemy99."), std::string::npos);
+}
+
 }  // namespace
 }  // namespace lv::test
