@@ -2,12 +2,10 @@
 // each font kind, and one battle frame of スプライト with every layer shown.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "frame/game_state.h"
-#include "platform/platform.h"
+#include "platform/headless_platform.h"
 #include "presentation/screen_ops.h"
 #include "presentation/surface_ops.h"
 #include "presentation/surfaces.h"
@@ -16,53 +14,18 @@
 namespace lv {
 namespace {
 
-// Files from the built game folder; pictures are blank surfaces of the
-// right size (their content does not change the cost of a copy), system
-// characters a 24 x 24 block.
-class BenchPlatform : public Platform {
- public:
-  bool loadPicture(const std::string&, Surface& into, std::string&) override {
-    resizeSurface(into, 1280, 192);
-    return true;
-  }
-  bool readFile(const std::string& name, std::string& bytes) override {
-    std::string path = LV_ASSET_DIR "/";
-    for (char c : name) path += c == '\\' ? '/' : c;
-    if (!path.empty() && path.back() == '.') path.pop_back();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    bytes = s.str();
-    return true;
-  }
-  bool writeFile(const std::string&, const std::string&) override { return false; }
-  bool fileExists(const std::string&) override { return true; }
-  bool musicOpen(const std::string&) override { return false; }
-  bool musicPlay() override { return false; }
-  bool musicStatus(std::string&) override { return false; }
-  void musicSeekStart() override {}
-  void musicStop() override {}
-  void musicClose() override {}
-  void effectPlay(const std::string&) override {}
-  void effectStop() override {}
-  void drawSystemChar(Surface& dst, int x, int y, const std::string&, SystemFace) override {
-    fillBox(dst, x, y, x + 23, y + 23, kWhite);
-  }
-  void windowCopied(const GameState&) override {}
-  void log(const std::string&) override {}
-};
-
+// The headless platform on the built game folder: the real font sheet and
+// table, and the system fonts through SDL_ttf.
 struct Game {
-  BenchPlatform platform;
+  HeadlessPlatform platform{LV_ASSET_DIR};
   std::unique_ptr<GameState> g = std::make_unique<GameState>();
   Game() {
     g->platform = &platform;
     layoutSurfaces(*g);
     g->colourTable = {rgb(64, 64, 64),  rgb(0, 0, 255),   rgb(255, 0, 0),   rgb(255, 0, 255),
                       rgb(0, 255, 255), rgb(0, 255, 255), rgb(255, 255, 0), rgb(255, 255, 255)};
+    loadPictureOrThrow(*g, "font\\font.", g->FTS);
     readFontTable(*g);
-    resizeSurface(g->FTS, 32 * g->fontCols, 32 * g->fontRows);
   }
 };
 
