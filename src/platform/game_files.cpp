@@ -81,13 +81,18 @@ ResolvedName resolveGameName(const std::string& gameDir, const std::string& game
     r.error = "\"" + gameName + "\" names no file";
     return r;
   }
+  // A picture named "title." is our "title.png"; any other file keeps the
+  // name as written ("Speed.", "map12.", "word_t."), so settings and saves
+  // beside the program have exactly the names the game gives them.
   std::string& last = parts.back();
-  if (last.back() == '.') last.pop_back();
-  if (last.empty()) {
+  if (kind == GameFileKind::Picture) {
+    if (last.back() == '.') last.pop_back();
+    if (!last.empty() && last.find('.') == std::string::npos) last += ".png";
+  }
+  if (last.empty() || last == ".") {
     r.error = "\"" + gameName + "\" names no file";
     return r;
   }
-  if (kind == GameFileKind::Picture && last.find('.') == std::string::npos) last += ".png";
 
   std::string path = gameDir.empty() ? "." : gameDir;
   bool found = true;

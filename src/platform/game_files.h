@@ -1,10 +1,11 @@
 // The game's files: names as the game writes them ("graphic\event\title.",
 // "se\Crash.wav", "Speed.") resolved to files in the game folder.
 //
-// A name uses backslashes, may end in a full stop that stands for "no
-// extension", and was written for a file system that ignores case. So each
-// component is matched case-insensitively, a trailing "." is dropped, and a
-// picture without extension is our ".png". Names that would leave the game
+// A name uses backslashes and was written for a file system that ignores
+// case, so each component is matched case-insensitively. A picture's name
+// ends in a full stop that stands for "no extension": it is our ".png"
+// ("graphic\event\title." is graphic/event/title.png). Every other file keeps
+// its name as written, trailing full stop included ("Speed.", "map\attr."). Names that would leave the game
 // folder (absolute, "..", a NUL byte) are refused.
 #pragma once
 #include <string>

@@ -10,8 +10,8 @@ TEST(GameFiles, NamesResolveCaseInsensitivelyWithPicturesAsPng) {
   test::TempDir dir;
   dir.write("graphic/event/title.png", "p");
   dir.write("se/crash.wav", "w");
-  dir.write("map/data/map12", "m");
-  dir.write("Speed", "s");
+  dir.write("map/data/map12.", "m");
+  dir.write("Speed.", "s");
   dir.write("fontcfg.txt", "f");
   struct Case {
     const char* name;
@@ -23,8 +23,8 @@ TEST(GameFiles, NamesResolveCaseInsensitivelyWithPicturesAsPng) {
       {"Graphic\\EVENT\\Title.", GameFileKind::Picture, "graphic/event/title.png"},
       {"se\\Crash.wav", GameFileKind::Data, "se/crash.wav"},
       {"se\\crash.wav", GameFileKind::Data, "se/crash.wav"},
-      {"map\\data\\map12.", GameFileKind::Data, "map/data/map12"},
-      {"speed.", GameFileKind::Data, "Speed"},
+      {"map\\data\\map12.", GameFileKind::Data, "map/data/map12."},
+      {"speed.", GameFileKind::Data, "Speed."},
       {"fontcfg.txt", GameFileKind::Data, "fontcfg.txt"},
       {"se\\\\crash.wav", GameFileKind::Data, "se/crash.wav"},  // a doubled separator
   };
@@ -39,10 +39,10 @@ TEST(GameFiles, NamesResolveCaseInsensitivelyWithPicturesAsPng) {
 TEST(GameFiles, AMissingFileKeepsItsSpellingInsideTheFoldersFound) {
   test::TempDir dir;
   dir.write("Se/select.wav", "w");
-  const ResolvedName save = resolveGameName(dir.str(), "Save1.");
+  const ResolvedName save = resolveGameName(dir.str(), "Savelist.");
   EXPECT_TRUE(save.ok);
   EXPECT_FALSE(save.exists);
-  EXPECT_EQ(save.path, dir.str() + "/Save1");
+  EXPECT_EQ(save.path, dir.str() + "/Savelist.");
   const ResolvedName effect = resolveGameName(dir.str(), "se\\Buzzer.wav");
   EXPECT_FALSE(effect.exists);
   EXPECT_EQ(effect.path, dir.str() + "/Se/Buzzer.wav");

@@ -20,7 +20,7 @@ import tempfile
 import time
 
 SETTINGS = {"speed", "fontcfg.txt", "savelist", "save1", "save2", "save3", ".lorvendale.lock"}
-SAVED_FILES = ["Speed", "fontcfg.txt", "Savelist", "Save1", "Save2", "Save3"]
+SAVED_FILES = ["Speed.", "fontcfg.txt", "Savelist.", "Save1", "Save2", "Save3"]
 
 
 def fail(message):
@@ -189,7 +189,7 @@ def main():
                 fail("the game did not write " + name)
             if open(d, "rb").read() != open(h, "rb").read():
                 fail("%s differs between the window and the runner" % name)
-        if not open(os.path.join(desktop_dir, "Speed"), "rb").read().startswith(b" !"):
+        if not open(os.path.join(desktop_dir, "Speed."), "rb").read().startswith(b" !"):
             fail("Speed does not hold the middle class (a blank and \"!\")")
         first = open(os.path.join(desktop_dir, "fontcfg.txt"), "rb").read().split(b"\r\n")[0]
         if first.decode("cp932") != "Ｌｏｒｖｅｎｄａｌｅ文字設定":
