@@ -7,12 +7,13 @@ add_executable(test_platform_real ${LV_PLATFORM_REAL_SOURCES})
 target_compile_options(test_platform_real PRIVATE ${LV_WARNINGS})
 target_include_directories(test_platform_real PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(test_platform_real PRIVATE lv_platform GTest::gtest_main)
-gtest_discover_tests(test_platform_real DISCOVERY_TIMEOUT 60 PROPERTIES LABELS platform)
+# Real devices keep real time: run them alone, not beside a busy parallel run.
+gtest_discover_tests(test_platform_real DISCOVERY_TIMEOUT 60 PROPERTIES LABELS platform RUN_SERIAL TRUE)
 
 find_program(LV_XVFB_RUN xvfb-run)
 if(LV_XVFB_RUN AND TARGET lorvendale AND TARGET lorvendale-headless)
   add_test(NAME platform.window_under_xvfb
            COMMAND ${LV_XVFB_RUN} -a -s "-screen 0 1024x768x24 -nolisten tcp"
                    ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/window_test.py --game-dir ${LV_GAME_DIR})
-  set_tests_properties(platform.window_under_xvfb PROPERTIES LABELS platform TIMEOUT 300 SKIP_RETURN_CODE 77)
+  set_tests_properties(platform.window_under_xvfb PROPERTIES LABELS platform TIMEOUT 300 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE)
 endif()
