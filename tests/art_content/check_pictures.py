@@ -110,6 +110,26 @@ def mask_errors(pic_name, pic, mask_name, mask, mask_rows=None):
     return errors
 
 
+# DawnBringer's 32 colours: the one palette of sprites and interface art.
+DB32 = {
+    0x000000, 0x222034, 0x45283C, 0x663931, 0x8F563B, 0xDF7126, 0xD9A066, 0xEEC39A,
+    0xFBF236, 0x99E550, 0x6ABE30, 0x37946E, 0x4B692F, 0x524B24, 0x323C39, 0x3F3F74,
+    0x306082, 0x5B6EE1, 0x639BFF, 0x5FCDE4, 0xCBDBFC, 0xFFFFFF, 0x9BADB7, 0x847E87,
+    0x696A6A, 0x595652, 0x76428A, 0xAC3232, 0xD95763, 0xD77BBA, 0x8F974A, 0x8A6F30,
+}
+
+
+def palette_errors(name, img):
+    """Sprites and interface sheets use only the palette (the event pictures,
+    backgrounds and portraits are illustrations and may shade freely)."""
+    w, h, ch, px = img
+    for i in range(w * h):
+        c = (px[i * ch] << 16) | (px[i * ch + 1] << 8) | px[i * ch + 2]
+        if c not in DB32:
+            return [f"{name}: colour #{c:06X} at ({i % w}, {i // w}) is not in the palette"]
+    return []
+
+
 def check(game):
     errors = []
     for name, mask_name, w, h in PICTURES:
@@ -120,6 +140,8 @@ def check(game):
         if (pic[0], pic[1]) != (w, h):
             errors.append(f"{name}: {pic[0]} x {pic[1]}, expected {w} x {h}")
             continue
+        if name.startswith("charact/") and not name.startswith("charact/face/face"):
+            errors += palette_errors(name, pic)
         if mask_name:
             mask, err = load(game, mask_name)
             if err:

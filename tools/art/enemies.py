@@ -486,32 +486,6 @@ def golem(cv, atk):           # a golem of porcelain insulators
             cv.set(x, y, pix.CYAN)
 
 
-def harpy(cv, atk):
-    spread = 8 if atk else 0
-    fill(cv, poly_pts([(30, 22), (60, 4 - spread // 2), (64, 24), (56, 34), (40, 36)]), R["green"])
-    fill(cv, poly_pts([(26, 22), (4 + spread, 2), (0, 26), (10, 34), (24, 34)]), R["green"])
-    for i in range(5):
-        fill(cv, line_pts(34 + i * 5, 26, 40 + i * 5, 36 - i, 1), R["moss"])
-        fill(cv, line_pts(24 - i * 4, 26, 16 - i * 4, 36 - i, 1), R["moss"])
-    fill(cv, poly_pts([(24, 24), (36, 24), (38, 44), (22, 44)]), R["skin"])
-    fill(cv, poly_pts([(22, 36), (38, 36), (36, 48), (24, 48)]), R["purple"])
-    fill(cv, ell(30, 16, 7, 8), R["skin"])
-    fill(cv, poly_pts([(22, 10), (30, 6), (40, 10), (42, 30), (36, 20), (24, 20), (20, 30)]), R["purple"])
-    fill(cv, poly_pts([(24, 8), (26, 2), (29, 6), (31, 0), (33, 6), (36, 2), (37, 8)]), R["gold"])
-    eye(cv, 26, 15, pix.WHITE, pix.RED)
-    eye(cv, 31, 15, pix.WHITE, pix.RED)
-    cv.set(28, 20, pix.RED)
-    cv.set(27, 20, pix.RED)
-    fill(cv, line_pts(26, 48, 24, 58, 3) + line_pts(34, 48, 36, 58, 3), R["yellow"])
-    claw = (14, 60) if atk else (22, 62)
-    for x0 in (24, 36):
-        for d in (-3, 0, 3):
-            cv.set(x0 + d - (6 if atk and x0 == 24 else 0), claw[1] if x0 == 24 else 62, pix.INK)
-    if atk:
-        for (x, y) in [(2, 40), (6, 44), (3, 48), (10, 42)]:
-            cv.set(x, y, pix.ICE)
-
-
 def medusa(cv, atk):
     # coiled tail
     fill(cv, ell(36, 54, 22, 8), R["moss"])
@@ -543,31 +517,90 @@ def medusa(cv, atk):
     fill(cv, line_pts(38, 28, 46, 38, 3), R["skin"])
 
 
-def geages(cv, atk):          # the last demon: huge, grey, with stone horns
-    fill(cv, poly_pts([(6, 63), (14, 30), (50, 30), (60, 63)]), R["purple"])
-    fill(cv, poly_pts([(16, 63), (20, 34), (44, 34), (48, 63)]), R["stone"])
-    for y in range(38, 62, 6):
-        for x in range(22, 44, 2):
-            if cv.get(x, y) is not None:
-                cv.set(x, y, pix.GREY)
-    fill(cv, ell(32, 22, 13, 12), R["stone"])
-    # crown of stone horns
-    for (bx, tx, ty) in [(20, 12, 0), (26, 22, 2), (32, 32, 0), (38, 42, 2), (44, 52, 0)]:
-        fill(cv, poly_pts([(bx - 3, 14), (tx, ty), (bx + 3, 14)]), R["grey"])
-    # the frown that never moves
+def geages(cv, atk):          # the last demon: huge, grey, with a crown of stone horns
+    # the cape, its red lining showing at the edges
+    fill(cv, poly_pts([(4, 63), (10, 26), (54, 26), (62, 63)]), R["purple"])
+    fill(cv, poly_pts([(8, 63), (13, 34), (17, 63)]), R["red"])
+    fill(cv, poly_pts([(56, 63), (51, 34), (47, 63)]), R["red"])
+    # body: a broad stone chest
+    fill(cv, poly_pts([(18, 30), (46, 30), (44, 50), (40, 63), (24, 63), (20, 50)]), R["stone"])
+    for (x, y) in line_pts(32, 34, 32, 48) + line_pts(24, 40, 30, 42) + line_pts(34, 42, 40, 40):
+        cv.set(x, y, pix.STONE)
+    fill(cv, rect_pts(22, 50, 20, 4), R["dark"])
+    fill(cv, ell(32, 52, 3, 2.5), R["red"])
+    # shoulders with spikes
+    for cx in (16, 48):
+        fill(cv, ell(cx, 31, 8, 6), R["grey"])
+        d = -1 if cx < 32 else 1
+        fill(cv, poly_pts([(cx - 3, 27), (cx + 8 * d, 17), (cx + 3, 27)]), R["stone"])
+    # the head: heavy jaw, the frown, glowing eyes
+    fill(cv, poly_pts([(22, 10), (42, 10), (45, 22), (40, 30), (24, 30), (19, 22)]), R["stone"])
+    fill(cv, rect_pts(21, 14, 22, 4), R["grey"])
     for (x, y) in line_pts(22, 17, 30, 20) + line_pts(34, 20, 42, 17):
         cv.set(x, y, pix.INK)
-    eye(cv, 25, 21, pix.RED if not atk else pix.YELLOW, pix.PLUM, big=True)
-    eye(cv, 37, 21, pix.RED if not atk else pix.YELLOW, pix.PLUM, big=True)
-    for (x, y) in line_pts(25, 30, 32, 28) + line_pts(32, 28, 39, 30):
+    for ex in (25, 36):
+        glow = pix.YELLOW if atk else pix.RED
+        fill(cv, rect_pts(ex, 20, 3, 2), (glow, glow, pix.RED))
+        cv.set(ex + 1, 20, pix.WHITE if atk else pix.YELLOW)
+    for (x, y) in line_pts(26, 27, 32, 25) + line_pts(32, 25, 38, 27):
         cv.set(x, y, pix.INK)
-    hand = (4, 26) if atk else (8, 46)
-    fill(cv, line_pts(16, 34, hand[0] + 4, hand[1], 7), R["stone"])
-    fill(cv, ell(hand[0] + 2, hand[1], 5, 5), R["grey"])
-    fill(cv, line_pts(48, 34, 56, 50, 7), R["stone"])
-    fill(cv, ell(57, 52, 5, 5), R["grey"])
+    for x in (28, 31, 34):
+        cv.set(x, 26, pix.WHITE)
+    # the crown of stone horns
+    for (bx, tx, ty) in [(21, 10, 0), (26, 20, 1), (32, 32, 0), (38, 44, 1), (43, 54, 0)]:
+        fill(cv, poly_pts([(bx - 3, 12), (tx, ty), (bx + 3, 12)]), R["grey"])
+    fill(cv, rect_pts(20, 10, 24, 3), R["olive"])
+    # arms: the left fist raised with dark fire when he strikes
     if atk:
-        fill(cv, ell(hand[0] + 2, hand[1] - 8, 4, 4), (pix.WHITE, pix.PINK, pix.PURPLE))
+        fill(cv, line_pts(14, 34, 6, 20, 6), R["stone"])
+        fill(cv, ell(6, 17, 4.5, 4.5), R["grey"])
+        fill(cv, ell(6, 9, 5, 5), (pix.PINK, pix.PURPLE, pix.PLUM))
+        for (x, y) in [(1, 3), (11, 4), (3, 1), (9, 1), (0, 9), (12, 9)]:
+            cv.set(x, y, pix.PINK)
+    else:
+        fill(cv, line_pts(14, 34, 10, 50, 6), R["stone"])
+        fill(cv, ell(10, 52, 4.5, 4.5), R["grey"])
+    fill(cv, line_pts(50, 34, 54, 50, 6), R["stone"])
+    fill(cv, ell(54, 52, 4.5, 4.5), R["grey"])
+
+
+def harpy(cv, atk):
+    up = -6 if atk else 0
+    # wings: layered feathers, raised when she strikes
+    for side in (-1, 1):
+        base = (28 + side * 6, 24)
+        tip = (32 + side * 30, 6 + up)
+        pts = [base, tip, (32 + side * 31, 22 + up), (32 + side * 26, 34), (32 + side * 12, 36)]
+        fill(cv, poly_pts(pts), R["green"])
+        for i in range(3):
+            for (x, y) in line_pts(base[0] + side * 4, 28 + i * 2, tip[0] - side * (2 + i * 3), tip[1] + 6 + i * 5):
+                if cv.get(x, y) is not None:
+                    cv.set(x, y, pix.TEAL if i % 2 else pix.LIME)
+    # body and dress
+    fill(cv, poly_pts([(26, 24), (38, 24), (39, 38), (25, 38)]), R["skin"])
+    fill(cv, poly_pts([(24, 32), (40, 32), (38, 48), (26, 48)]), R["purple"])
+    fill(cv, rect_pts(25, 31, 14, 2), R["gold"])
+    # head: hair behind and on top, the face clear
+    fill(cv, poly_pts([(22, 10), (32, 4), (42, 10), (44, 28), (38, 22), (26, 22), (20, 28)]), R["purple"])
+    fill(cv, ell(31, 15, 6, 7), R["skin"])
+    fill(cv, [p for p in ell(31, 10, 7.5, 5) if p[1] <= 10], R["purple"])
+    fill(cv, poly_pts([(25, 7), (26, 1), (29, 5), (31, -1), (33, 5), (36, 1), (37, 7)]), R["gold"])
+    cv.set(31, 3, pix.RED)
+    eye(cv, 27, 14, pix.WHITE, pix.RED)
+    eye(cv, 32, 14, pix.WHITE, pix.RED)
+    cv.set(26, 13, pix.INK)
+    cv.set(33, 13, pix.INK)
+    for x in range(28, 32):
+        cv.set(x, 19, pix.RED if atk else pix.ROSE)
+    # bird legs and talons
+    fill(cv, line_pts(28, 48, 26, 58, 2) + line_pts(36, 48, 38, 58, 2), R["yellow"])
+    for (x0, y0) in ((26, 59), (38, 59)):
+        for d in (-2, 0, 2):
+            cv.set(x0 + d, y0 + 1, pix.INK)
+            cv.set(x0 + d, y0, pix.OCHRE)
+    if atk:
+        for (x, y) in [(2, 40), (6, 44), (3, 48), (10, 42), (1, 34)]:
+            cv.set(x, y, pix.ICE)
 
 
 DRAW = {

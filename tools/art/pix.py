@@ -22,7 +22,7 @@ DB32 = [
 
 # Shading ramps, light to dark, for the light coming from the upper left.
 RAMPS = {
-    "skin": (SKIN, TAN, BROWN),
+    "skin": (SKIN, SKIN, TAN),
     "red": (ROSE, RED, PLUM),
     "blue": (SKY, ROYAL, NAVY),
     "cyan": (ICE, CYAN, OCEAN),
