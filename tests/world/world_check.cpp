@@ -117,6 +117,16 @@ std::map<int, std::string> wantedSlots(int n) {
   return wanted;
 }
 
+using Tiles = Arr2<int, kGridSize - 1, kGridSize - 1>;
+
+// The map as play can leave it: every wall broken, every chest open, the bridge down.
+std::unique_ptr<Tiles> openedTiles(const Map& m) {
+  auto opened = std::make_unique<Tiles>(m.g->tileMap);
+  for (const LastingChange& c : lastingChanges())
+    if (c.map == m.n && c.slot < m.slots) (*opened)[m.slot(c.slot).second][m.slot(c.slot).first] = c.tile;
+  return opened;
+}
+
 void checkMap(Map& m) {
   const int n = m.n;
   GameState& g = *m.g;
@@ -130,10 +140,7 @@ void checkMap(Map& m) {
       m.fail("start " + std::to_string(s), "used by " + who + ", but the start file has " +
                                                 std::to_string(m.starts) + " positions");
 
-  // The map as play can leave it: every wall broken, every chest open, the bridge down.
-  auto opened = std::make_unique<Arr2<int, kGridSize - 1, kGridSize - 1>>(g.tileMap);
-  for (const LastingChange& c : lastingChanges())
-    if (c.map == n && c.slot < m.slots) (*opened)[m.slot(c.slot).second][m.slot(c.slot).first] = c.tile;
+  const auto opened = openedTiles(m);
 
   std::vector<Cell> starts;
   for (int s = 0; s < m.starts; ++s) starts.push_back(m.start(s));
@@ -232,14 +239,17 @@ World readWorld(const std::string& gameDir) {
   return w;
 }
 
-std::vector<std::string> checkWorld(const World& w) {
-  std::vector<std::string> out;
+namespace {
+
+// Reads every map set of the world; a file that does not read is a failure.
+std::map<int, Map> loadMaps(const World& w, std::vector<std::string>& out) {
+  std::map<int, Map> maps;
   FieldState attrs;
   try {
     readAttrFile(attrs, "map\\attr.", w.attr);
   } catch (const AssetError& e) {
     out.push_back(e.what());
-    return out;
+    return maps;
   }
   for (const auto& [n, files] : w.maps) {
     Map m;
@@ -255,7 +265,123 @@ std::vector<std::string> checkWorld(const World& w) {
       m.fail("", e.what());
       continue;
     }
-    checkMap(m);
+    maps.emplace(n, std::move(m));
+  }
+  return maps;
+}
+
+// Scenes and services raised by an event that end on another map than the
+// event's own (the scene-end rows of the other arrivals, with their cause).
+struct SceneHop {
+  int event;
+  int map, start;
+};
+constexpr SceneHop kSceneHops[] = {
+    {59, 19, 0},   // battle 2 won: scene 13 loads the tower top
+    {65, 21, 0},   // the ticket paid: scene 14 loads the park
+    {77, 24, 0},   // the first port's boat lands on the island
+    {81, 23, 1},   // the second port's boat lands on the coast (scene 22 too)
+    {87, 46, 0},   // the sealed door opens with the four crystals
+    {95, 30, 0},   // scene 25 opens the power station
+    {100, 32, 0},  // battle 4 won: the crystal room
+    {102, 31, 1},  // battle 5 won: scene 28 loads the building
+    {148, 54, 0},  // battle 7 won: scene 40 loads the door of the last room
+};
+
+// Trigger slots on map n that can send the hero to another map (or to a scene
+// that does), and where they can send him.
+std::vector<std::pair<int, std::vector<std::pair<int, int>>>> exitsOf(int n) {
+  std::vector<std::pair<int, std::vector<std::pair<int, int>>>> exits;
+  for (const TriggerRow& row : triggerTable()) {
+    if (row.map != n) continue;
+    std::vector<std::pair<int, int>> to;
+    for (int e : eventsOf(row)) {
+      const EventRow* ev = findEvent(e);
+      if (!ev) continue;
+      for (const Outcome* o : {&ev->then, &ev->otherwise})
+        if (o->action == Action::Map) to.emplace_back(o->number, o->start);
+      for (const SceneHop& hop : kSceneHops)
+        if (hop.event == e) to.emplace_back(hop.map, hop.start);
+    }
+    if (to.empty()) continue;
+    for (int s = row.firstSlot; s <= row.lastSlot; ++s) exits.emplace_back(s, to);
+  }
+  return exits;
+}
+
+// Slots that only the boat reaches: the tower basement's hatch on its islet.
+struct BoatOnly {
+  int map;
+  std::vector<int> slots;
+  std::vector<int> fromStarts;
+};
+const BoatOnly kBoatOnly[] = {{13, {3, 4, 5, 6}, {0, 1}}};
+
+}  // namespace
+
+std::vector<std::string> checkWorld(const World& w) {
+  std::vector<std::string> out;
+  std::map<int, Map> maps = loadMaps(w, out);
+  for (auto& [n, m] : maps) checkMap(m);
+  return out;
+}
+
+std::vector<std::string> checkRoutes(const World& w) {
+  std::vector<std::string> out;
+  std::map<int, Map> maps = loadMaps(w, out);
+  std::map<int, std::unique_ptr<Tiles>> opened;
+  for (const auto& [n, m] : maps) opened.emplace(n, openedTiles(m));
+
+  // Walk the world from the new game's first arrival, map by map.
+  std::set<std::pair<int, int>> seen{{1, 0}};
+  std::deque<std::pair<int, int>> todo{{1, 0}};
+  std::set<int> reached;
+  auto arrive = [&](int map, int start) {
+    if (seen.insert({map, start}).second) todo.emplace_back(map, start);
+  };
+  while (!todo.empty()) {
+    const auto [n, start] = todo.front();
+    todo.pop_front();
+    const auto it = maps.find(n);
+    if (it == maps.end()) {
+      out.push_back("map " + std::to_string(n) + ": the route leads here, but the map was not built");
+      continue;
+    }
+    const Map& m = it->second;
+    if (start >= m.starts) continue;  // the world check names the missing start
+    if (reached.insert(n).second)
+      for (const Arrival& a : otherArrivals())  // returns from scenes, shops, warps
+        if (a.map == n) arrive(a.map, a.start);
+    const std::set<Cell> reach = reachable(m, *opened.at(n), {m.start(start)});
+    for (const auto& [s, to] : exitsOf(n))
+      if (s < m.slots && reach.count(m.slot(s)))
+        for (const auto& [map, st] : to) arrive(map, st);
+  }
+  for (const auto& [n, m] : maps)
+    if (!reached.count(n)) m.fail("", "cannot be reached from map 1, start 0, by the event table");
+
+  // From every arrival point, every way out of the map can be walked to.
+  for (const auto& [n, m] : maps) {
+    for (const auto& [start, who] : wantedStarts(n)) {
+      if (start >= m.starts) continue;
+      const std::set<Cell> reach = reachable(m, *opened.at(n), {m.start(start)});
+      for (const auto& [s, to] : exitsOf(n))
+        if (s < m.slots && !reach.count(m.slot(s)))
+          m.fail("slot " + std::to_string(s), "cannot be walked to from start " + std::to_string(start) +
+                                                  " (" + who + ")");
+    }
+  }
+  for (const BoatOnly& b : kBoatOnly) {
+    const auto it = maps.find(b.map);
+    if (it == maps.end()) continue;
+    const Map& m = it->second;
+    std::vector<Cell> from;
+    for (int s : b.fromStarts)
+      if (s < m.starts) from.push_back(m.start(s));
+    const std::set<Cell> onFootReach = reachable(m, m.g->tileMap, from, false);
+    for (int s : b.slots)
+      if (s < m.slots && onFootReach.count(m.slot(s)))
+        m.fail("slot " + std::to_string(s), "reachable on foot; only the boat should get there");
   }
   return out;
 }

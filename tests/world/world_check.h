@@ -22,4 +22,11 @@ World readWorld(const std::string& gameDir);
 // Every failure of the whole world, one line each: "map 5 slot 4: ...".
 std::vector<std::string> checkWorld(const World& w);
 
+// The routes: from map 1, start 0, every built map can be reached through the
+// event table (every story condition counted as met, walls broken, and the
+// scenes, shops and warps that put the hero on a start); from each map's
+// arrival points every slot that leads away can be walked to (the boat
+// counts); and the slots meant for the boat alone cannot be walked to.
+std::vector<std::string> checkRoutes(const World& w);
+
 }  // namespace lv::world

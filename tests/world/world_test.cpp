@@ -15,10 +15,24 @@ std::string joined(const std::vector<std::string>& lines) {
   return s;
 }
 
+// The maps landed so far; the route may still lead beyond them.
+constexpr int kMapsBuilt = 26;
+
 TEST(World, EveryMapPassesTheCheck) {
   const World w = readWorld(LV_ASSET_DIR);
-  for (int n = 1; n <= 11; ++n) EXPECT_TRUE(w.maps.count(n)) << "map " << n << " was not built";
+  for (int n = 1; n <= kMapsBuilt; ++n) EXPECT_TRUE(w.maps.count(n)) << "map " << n << " was not built";
   const std::vector<std::string> failures = checkWorld(w);
+  EXPECT_TRUE(failures.empty()) << joined(failures);
+}
+
+TEST(World, TheWholeRouteCanBeWalked) {
+  const World w = readWorld(LV_ASSET_DIR);
+  std::vector<std::string> failures;
+  for (const std::string& f : checkRoutes(w)) {
+    const bool later = f.find("was not built") != std::string::npos &&
+                       std::stoi(f.substr(4)) > kMapsBuilt;
+    if (!later) failures.push_back(f);
+  }
   EXPECT_TRUE(failures.empty()) << joined(failures);
 }
 
@@ -94,6 +108,34 @@ std::vector<std::string> check(const std::vector<Small>& maps) {
 
 TEST(World, SmallGoodMapsPass) {
   EXPECT_EQ(joined(check({room(), ruins()})), "");
+}
+
+// The tower front cut to the bone: the hatch (slots 3-6) on an islet.
+Small towerFront(char shore) {
+  return {{"##########",
+           "#..~~....#",
+           std::string("#..") + shore + ".....#",
+           "#..~~~~~~#",
+           "#........#",
+           "##.#######"},
+          {{2, 5}, {4, 4}, {5, 4}, {5, 1}, {6, 1}, {7, 1}, {8, 1}},
+          {{2, 4}, {6, 4}, {6, 2}}, 13};
+}
+
+TEST(World, RoutesFailNamingTheCause) {
+  {
+    Small s = room();
+    s.rows[3] = "#.###";  // the start is walled off from the door
+    s.starts = {{1, 3}};
+    const std::string out = joined(checkRoutes(World{attrFile(), {{8, s.files()}}}));
+    EXPECT_NE(out.find("map 8 slot 0: cannot be walked to from start 0"), std::string::npos) << out;
+    EXPECT_NE(out.find("map 1: the route leads here, but the map was not built"), std::string::npos) << out;
+    EXPECT_NE(out.find("map 8: cannot be reached from map 1"), std::string::npos) << out;
+  }
+  const std::string byBoat = joined(checkRoutes(World{attrFile(), {{13, towerFront('~').files()}}}));
+  EXPECT_EQ(byBoat.find("only the boat"), std::string::npos) << byBoat;
+  const std::string onFoot = joined(checkRoutes(World{attrFile(), {{13, towerFront('.').files()}}}));
+  EXPECT_NE(onFoot.find("map 13 slot 3: reachable on foot"), std::string::npos) << onFoot;
 }
 
 // Each map is made wrong in one way; the check must name the map, the slot
