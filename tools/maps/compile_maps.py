@@ -3,15 +3,16 @@
 
   compile_maps.py OUT_GAME_DIR [MAP.tmj ...]
 
-For each content/maps/mapN.tmj (or the maps named) writes
-OUT/map/data/mapN., eventN. and st_posN.; and OUT/map/attr. from the
-tileset's tile attributes. Stops with a message naming the file on any error.
+For each content/maps/mapN.tmj (or the maps named) writes the game's
+"map\data\mapN.", "eventN." and "st_posN." as OUT/map/data/mapN, eventN and
+st_posN (a trailing full stop in a game name means no extension), and
+"map\attr." as OUT/map/attr from the tileset's tile attributes. Stops with a message naming the file on any error.
 """
 import os
 import sys
 
-from mapformat import (MapError, attr_file_bytes, event_file_bytes, map_file_bytes, map_sources,
-                       maps_dir, read_tiled_map, read_tileset, start_file_bytes)
+from mapformat import (MapError, attr_file_bytes, attr_path, data_file, event_file_bytes, map_file_bytes,
+                       map_sources, maps_dir, read_tiled_map, read_tileset, start_file_bytes)
 
 
 def write(path, data):
@@ -28,13 +29,13 @@ def main(argv):
         attrs, default = read_tileset(os.path.join(maps_dir(), "tileset.tsj"))
         data_dir = os.path.join(out, "map", "data")
         os.makedirs(data_dir, exist_ok=True)
-        write(os.path.join(out, "map", "attr."), attr_file_bytes(attrs, default))
+        write(attr_path(out), attr_file_bytes(attrs, default))
         for src in sources:
             ms = read_tiled_map(src, attrs)
             n = ms.number
-            write(os.path.join(data_dir, f"map{n}."), map_file_bytes(ms))
-            write(os.path.join(data_dir, f"event{n}."), event_file_bytes(ms))
-            write(os.path.join(data_dir, f"st_pos{n}."), start_file_bytes(ms))
+            write(data_file(out, "map", n), map_file_bytes(ms))
+            write(data_file(out, "event", n), event_file_bytes(ms))
+            write(data_file(out, "st_pos", n), start_file_bytes(ms))
     except MapError as e:
         sys.exit(f"compile_maps: {e}")
 

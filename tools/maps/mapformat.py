@@ -22,6 +22,18 @@ class MapError(Exception):
     pass
 
 
+# The game names its files "map\data\map12." and so on; the full stop stands
+# for "no extension", so on disk the file is map/data/map12 (as on the system
+# the names were made for, where a trailing full stop is no part of a name).
+def data_file(folder, kind, number):
+    """kind is "map", "event" or "st_pos"."""
+    return os.path.join(folder, "map", "data", f"{kind}{number}")
+
+
+def attr_path(folder):
+    return os.path.join(folder, "map", "attr")
+
+
 class MapSet:
     def __init__(self, number, width, height, cells, slots, starts, map_no):
         self.number, self.width, self.height = number, width, height
@@ -188,14 +200,13 @@ def _fields(data):
 
 
 def read_built(folder, number):
-    base = os.path.join(folder, "map", "data")
-    with open(os.path.join(base, f"map{number}."), "rb") as f:
+    with open(data_file(folder, "map", number), "rb") as f:
         lines = f.read().split(b"\r\n")
     width, height = decode(lines[0][2:4]), decode(lines[0][4:6])
     cells = [[decode(lines[1 + r][2 * c:2 * c + 2]) for c in range(width)] for r in range(height)]
-    with open(os.path.join(base, f"event{number}."), "rb") as f:
+    with open(data_file(folder, "event", number), "rb") as f:
         ev = _fields(f.read())
-    with open(os.path.join(base, f"st_pos{number}."), "rb") as f:
+    with open(data_file(folder, "st_pos", number), "rb") as f:
         st = _fields(f.read())
     map_no, count = int(ev[0]), int(ev[1])
     slots = {i: (int(ev[3 + 3 * i]), int(ev[4 + 3 * i]), ev[2 + 3 * i]) for i in range(count)}
@@ -204,7 +215,7 @@ def read_built(folder, number):
 
 
 def read_attr_file(folder):
-    with open(os.path.join(folder, "map", "attr."), "rb") as f:
+    with open(attr_path(folder), "rb") as f:
         lines = f.read().split(b"\r\n")
     return [decode(l) for l in lines[1:1 + decode(lines[0])]]
 
