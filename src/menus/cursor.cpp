@@ -7,7 +7,6 @@ namespace lv {
 
 namespace {
 constexpr int kRow = 32;  // every list row is one 32-pixel text line
-constexpr int kMoveSound = 1;
 
 // The box of list row c, x from 0 to x2.
 void rowBox(Surface& s, int c, int x2) { invertBox(s, 0, kRow * c, x2, kRow * c + kRow - 1); }

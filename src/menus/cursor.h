@@ -6,6 +6,9 @@
 
 namespace lv {
 
+// The menus' sound effects.
+constexpr int kConfirmSound = 0, kMoveSound = 1, kRefusalSound = 2;
+
 // Toggles the filled box (x1, y1)-(x2, y2) on `s` in invert mode and sets the
 // window's normal mask mode back. Inverting the same box twice restores it.
 void invertBox(Surface& s, int x1, int y1, int x2, int y2);

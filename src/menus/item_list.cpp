@@ -19,7 +19,7 @@ constexpr int kRecoveryKind = 1;
 void pageMove(GameState& g, int step) {
   const int next = g.itemPage + step;
   if (next < 0 || next > g.lastItemPage) return;
-  Soundpl(g, 1);
+  Soundpl(g, kMoveSound);
   g.itemPage = next;
   drawItemList(g);
 }

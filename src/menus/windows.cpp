@@ -15,9 +15,6 @@ namespace lv {
 
 namespace {
 
-constexpr int kMoveSound = 1, kRefusalSound = 2;
-constexpr int kEmptySaveMap = 1024;  // a save list map value from here on: no game
-
 void drawCommandMenu(GameState& g) {
   clearWindow(g.Cmw);
   Fprces(g, 0, 0, "アイテム#魔法#貴重品#ステータス#保存#読み込み", kCmwSlot);
@@ -149,7 +146,7 @@ void clearWindow(Surface& s) {
 }
 
 std::string fileBarText(GameState& g, int k) {
-  if (g.saveMap[k] >= kEmptySaveMap) return "Newファイル";
+  if (g.saveMap[k] >= kEmptySaveSlot) return "Newファイル";
   const int place = g.saveMap[k] - 1;
   // A save list edited by hand may name no map: show the level alone.
   const std::string name =
