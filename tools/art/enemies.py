@@ -42,9 +42,12 @@ def slime(ramp, shine=pix.WHITE):
             fill(cv, ell(8, 7, 4, 4), ramp)
             cv.set(8, 2, ramp[1])
             cv.set(8, 3, ramp[1])
-        y = 8 if atk else 9
-        eye(cv, 4, y)
-        eye(cv, 7, y)
+        y = 7 if atk else 8
+        for ex in (3, 8):
+            cv.set(ex, y, pix.WHITE)
+            cv.set(ex + 1, y, pix.INK)
+            cv.set(ex, y + 1, pix.INK)
+            cv.set(ex + 1, y + 1, pix.INK)
         cv.set(5, 4 if atk else 6, shine)
         cv.set(4, 5 if atk else 7, shine)
         if atk:
@@ -121,8 +124,13 @@ def bolt_creature(cv, atk):   # ボルテン: a living hex bolt
 def ring_creature(cv, atk):   # リンゲ: a spinning steel ring
     ring = [p for p in ell(8, 8, 6.5, 6.5) if (p[0] + 0.5 - 8) ** 2 + (p[1] + 0.5 - 8) ** 2 > 9]
     fill(cv, ring, R["gold"] if atk else R["steel"])
-    eye(cv, 4, 6, pix.WHITE, pix.INK)
-    eye(cv, 11, 6, pix.WHITE, pix.INK)
+    for ex in (4, 10):
+        cv.set(ex, 3, pix.WHITE)
+        cv.set(ex + 1, 3, pix.INK)
+        cv.set(ex, 4, pix.INK)
+        cv.set(ex + 1, 4, pix.INK)
+    for x in range(6, 10):
+        cv.set(x, 13, pix.INK)
     if atk:
         for x, y in [(1, 1), (14, 14), (1, 14), (14, 1)]:
             cv.set(x, y, pix.WHITE)

@@ -107,12 +107,15 @@ def crystal(cv, ramp):
 def valuable(i):
     cv = Canvas(32, 32)
     if i == 1:   # golden statue
+        gold = R["yellow"]
         shape_fill(cv, rect_pts(9, 26, 14, 4), R["olive"])
-        shape_fill(cv, ellipse_pts(16, 8, 4, 4), R["gold"])
-        shape_fill(cv, poly_pts([(11, 12), (21, 12), (22, 26), (10, 26)]), R["gold"])
-        shape_fill(cv, line_pts(11, 14, 7, 8, 2) + line_pts(21, 14, 25, 8, 2), R["gold"])
+        shape_fill(cv, ellipse_pts(16, 8, 4, 4), gold)
+        shape_fill(cv, poly_pts([(11, 12), (21, 12), (22, 26), (10, 26)]), gold)
+        shape_fill(cv, line_pts(11, 14, 7, 8, 2) + line_pts(21, 14, 25, 8, 2), gold)
+        cv.set(14, 7, pix.WHITE)
+        cv.set(12, 14, pix.WHITE)
     elif i in (2, 3, 4, 5):  # water, thunder, fire and wind crystals in the window's order
-        crystal(cv, (R["blue"], R["yellow"], R["red"], R["green"])[i - 2])
+        crystal(cv, (R["blue"], (pix.WHITE, pix.YELLOW, pix.TAN), R["red"], R["green"])[i - 2])
     elif i == 6:  # the lighthouse timer's fuse
         shape_fill(cv, rect_pts(10, 6, 12, 20), R["steel"])
         shape_fill(cv, rect_pts(12, 10, 8, 12), R["yellow"])
