@@ -145,7 +145,7 @@ void clearWindow(Surface& s) {
   fillBox(s, 0, 0, 639, 479, kBlack);
 }
 
-std::string fileBarText(GameState& g, int k) {
+std::string fileBarText(const GameState& g, int k) {
   if (g.saveMap[k] >= kEmptySaveSlot) return "Newファイル";
   const int place = g.saveMap[k] - 1;
   // A save list edited by hand may name no map: show the level alone.

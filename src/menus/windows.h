@@ -23,6 +23,6 @@ void ファイル取消(GameState& g);
 
 // The text of file bar k (0..2) from the save list: "Newファイル" for an
 // empty slot, else "Level", the level, a blank and the place name.
-std::string fileBarText(GameState& g, int k);
+std::string fileBarText(const GameState& g, int k);
 
 }  // namespace lv
