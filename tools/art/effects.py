@@ -175,14 +175,17 @@ def fireball(ramp_outer, core, flip):
     return cv.flipped() if flip else cv
 
 
-def ice_bolt():
+def ice_rain():
+    """Icicles falling straight down on the target."""
     cv = Canvas(32, 16)
-    shape_fill(cv, poly_pts([(4, 8), (18, 3), (30, 8), (18, 13)]), R["cyan"])
-    for (x, y) in line_pts(5, 8, 29, 8):
-        cv.set(x, y, pix.WHITE)
-    for (x, y) in [(2, 4), (6, 12), (10, 2), (1, 10)]:
+    for (x, top, length) in [(6, 1, 12), (16, 0, 15), (26, 2, 11)]:
+        shape_fill(cv, poly_pts([(x - 3, top), (x + 3, top), (x, top + length)]), R["cyan"])
+        for y in range(top, top + length - 3):
+            cv.set(x - 1, y, pix.WHITE)
+    cv.outline(pix.NAVY)
+    for (x, y) in [(11, 3), (21, 6), (2, 12), (30, 13)]:
         sparkle(cv, x, y, pix.ICE, 1)
-    return cv.outline(pix.NAVY)
+    return cv
 
 
 def meteor():
@@ -196,7 +199,8 @@ def meteor():
         cv.set(x, y, pix.UMBER)
     cv.set(21, 7, pix.TAN)
     del rng
-    return cv.outline(pix.INK)
+    # it falls from the upper right to the lower left
+    return cv.outline(pix.INK).flipped()
 
 
 def bullet(kind):
@@ -228,7 +232,7 @@ PICTURES = {
     "flame3": flame3,
     "Flame": lambda: fireball((pix.YELLOW, pix.ORANGE, pix.RED), pix.YELLOW, False),
     "Flame2": lambda: fireball((pix.PINK, pix.PURPLE, pix.PLUM), pix.PINK, True),
-    "Ice": ice_bolt, "meteo": meteor,
+    "Ice": ice_rain, "meteo": meteor,
     "shot": lambda: bullet(1), "shot2": lambda: bullet(2), "shot3": lambda: bullet(3), "shot4": lambda: bullet(4),
 }
 
