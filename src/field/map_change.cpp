@@ -48,6 +48,15 @@ void ワープ決定(GameState& g, int k) {
   mapdisp1(g);
 }
 
+void enterField(GameState& g, int n, int start) {
+  総合(g, 0);
+  g.startIndex = start;
+  loadMapSet(g, n);
+  f_bgm(g, g.mapNo);
+  g.facing = 2;
+  mapdisp1(g);
+}
+
 void enterLoadedMap(GameState& g) {
   loadMapSet(g, g.mapNo);
   g.facing = 2;

@@ -9,6 +9,9 @@ namespace lv {
 void マップ変更(GameState& g);
 // Warps to list position k of the warp list.
 void ワープ決定(GameState& g, int k);
+// Enters the field on map n at start position `start` the way the warp
+// statue does (for tests and scripts that start on the field).
+void enterField(GameState& g, int n, int start);
 // After a save file has been read: loads its map and reopens the field at the
 // saved position (the hero is never moved to a start position).
 void enterLoadedMap(GameState& g);

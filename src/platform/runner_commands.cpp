@@ -2,6 +2,8 @@
 // name and throws ScriptError to stop the script.
 #include <fstream>
 
+#include "field/map_change.h"
+#include "frame/startup.h"
 #include "platform/pictures.h"
 #include "platform/runner.h"
 #include "platform/state_access.h"
@@ -113,6 +115,17 @@ void shotCommand(Runner& r, const Args& a) {
   if (!savePng(a[0], picture, kScreenWidth, kScreenHeight, error)) throw ScriptError(error);
 }
 
+void enterCommand(Runner& r, const Args& a) {
+  needArgs(a, 2, 2, "enter MAP START");
+  const long map = countOf(a[0], "map number"), start = countOf(a[1], "start position");
+  if (map < 1 || map > 55 || start > 32) throw ScriptError("no such map or start position");
+  try {
+    enterField(r.g, static_cast<int>(map), static_cast<int>(start));
+  } catch (const AssetError& e) {
+    throw ScriptError(e.what());
+  }
+}
+
 void soundsCommand(Runner& r, const Args& a) {
   needArgs(a, 1, 1, "sounds FILE");
   writeOut(a[0], r.platform.soundsJsonLines());
@@ -132,6 +145,7 @@ const std::vector<RunnerCommand>& runnerCommands() {
       {"dump", "dump FILE", dumpCommand},
       {"shot", "shot FILE", shotCommand},
       {"sounds", "sounds FILE", soundsCommand},
+      {"enter", "enter MAP START", enterCommand},
   };
   return table;
 }
