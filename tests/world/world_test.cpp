@@ -16,7 +16,7 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 
 // The maps landed so far; the route may still lead beyond them.
-constexpr int kMapsBuilt = 26;
+constexpr int kMapsBuilt = 40;
 
 TEST(World, EveryMapPassesTheCheck) {
   const World w = readWorld(LV_ASSET_DIR);

@@ -35,3 +35,38 @@ def clear_deco(c, x, y, w, h, ground):
         for xx in range(x, x + w):
             if c.get(xx, yy) in (BUSH, TALLGRASS, FLOWERS):
                 c.put(xx, yy, ground)
+
+
+def maze(c, x0, y0, cols, rows, floor, wall, seed, loops=0):
+    """Carves a maze of cols x rows rooms (each room one cell, walls between)
+    into the rectangle at (x0, y0) of size 2 * cols + 1 by 2 * rows + 1: every
+    room is joined to every other, with dead ends; `loops` extra openings give
+    some second ways round. Gives the cell of room (i, j) as a function."""
+    c.rect(x0, y0, 2 * cols + 1, 2 * rows + 1, wall)
+    n = seed * 7919 + 17
+
+    def rand(k):
+        nonlocal n
+        n = (n * 1103515245 + 12345) % 2 ** 31
+        return (n >> 8) % k
+
+    cell = lambda i, j: (x0 + 2 * i + 1, y0 + 2 * j + 1)
+    seen = {(0, 0)}
+    stack = [(0, 0)]
+    c.put(*cell(0, 0), floor)
+    while stack:
+        i, j = stack[-1]
+        nexts = [(i + di, j + dj) for di, dj in ((1, 0), (-1, 0), (0, 1), (0, -1))
+                 if 0 <= i + di < cols and 0 <= j + dj < rows and (i + di, j + dj) not in seen]
+        if not nexts:
+            stack.pop()
+            continue
+        ni, nj = nexts[rand(len(nexts))]
+        seen.add((ni, nj))
+        c.put(x0 + i + ni + 1, y0 + j + nj + 1, floor)
+        c.put(*cell(ni, nj), floor)
+        stack.append((ni, nj))
+    for _ in range(loops):
+        i, j = rand(cols - 1), rand(rows)
+        c.put(x0 + 2 * i + 2, y0 + 2 * j + 1, floor)
+    return cell
