@@ -379,20 +379,17 @@ def frame(f, name, step=0):
             for x in range(32):
                 c = cv.get(x, y)
                 if c is not None:
-                    nx, ny = y - 1, 31 - x + 14
-                    lying.set(nx, ny - 14 + 14, c)
+                    lying.set(y - 1, 45 - x, c)
         cv = _drop_to_ground(lying)
     cv.outline(pix.INK)
     if name == "paralysis":
         for (x, y) in [(6, 6), (7, 7), (6, 8), (25, 10), (26, 11), (25, 12), (26, 13), (8, 18), (9, 19)]:
             cv.set(x, y, pix.YELLOW)
     if name == "sleep":
-        for (x, y, c) in [(24, 6, pix.WHITE), (25, 6, pix.WHITE), (24, 8, pix.WHITE), (25, 7, pix.WHITE),
-                          (24, 8, pix.WHITE), (25, 8, pix.WHITE), (27, 2, pix.ICE), (28, 2, pix.ICE),
-                          (27, 3, pix.ICE), (28, 3, pix.ICE)]:
+        for (x, y, c) in [(24, 6, pix.WHITE), (25, 6, pix.WHITE), (25, 7, pix.WHITE), (24, 8, pix.WHITE),
+                          (25, 8, pix.WHITE), (27, 2, pix.ICE), (28, 2, pix.ICE), (28, 3, pix.ICE),
+                          (27, 4, pix.ICE), (28, 4, pix.ICE)]:
             cv.set(x, y, c)
-    if name == "stone":
-        pass
     return cv
 
 
@@ -466,12 +463,9 @@ def face(f, ailment):
     if FACE_GRIDS is None:
         from common import source
         FACE_GRIDS = pix.load_grid(source("ui", "faces.txt"))
-    grid_path = FACE_GRIDS[f["key"]]
     cv = Canvas(16, 16)
-    cv.blit(grid_path, 0, 0)
-    # the eyes and the mouth are found by the colours the grid marks them with
-    import re
-    del re
+    cv.blit(FACE_GRIDS[f["key"]], 0, 0)
+    # the eyes and the mouth are where the grid marks them
     eyes = _marked(f["key"], "EL")
     mouth = _marked(f["key"], "M")
     if ailment == 1:
@@ -547,12 +541,10 @@ def _close_eyes(cv, eyes, f):
 
 
 def build_battle(out):
-    from common import save_pair
     for i, f in enumerate(PARTY, 1):
         sheet, mask_src = battle_sheet(f)
         # The mask row 0 serves every row: the tinted rows keep its outline.
         save_pair_sheet(sheet, mask_src, out, i)
-    del save_pair
 
 
 def save_pair_sheet(sheet, mask_src, out, i):

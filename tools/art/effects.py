@@ -190,7 +190,6 @@ def ice_rain():
 
 def meteor():
     cv = Canvas(32, 16)
-    rng = random.Random(9)
     for i in range(12):
         shape_fill(cv, ellipse_pts(3 + i * 1.6, 3 + i * 0.6, 1 + i * 0.35, 1 + i * 0.3),
                    (pix.YELLOW, pix.ORANGE, pix.RED))
@@ -198,7 +197,6 @@ def meteor():
     for (x, y) in [(22, 9), (26, 12), (24, 7)]:
         cv.set(x, y, pix.UMBER)
     cv.set(21, 7, pix.TAN)
-    del rng
     # it falls from the upper right to the lower left
     return cv.outline(pix.INK).flipped()
 

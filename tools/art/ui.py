@@ -143,7 +143,6 @@ def build_buttons(out):
 
 def clock_frame(k):
     cv = Canvas(64, 64)
-    c = 31.5
     for y in range(64):
         for x in range(64):
             dx, dy = x + 0.5 - 32, y + 0.5 - 32
@@ -165,7 +164,6 @@ def clock_frame(k):
             if lit and r > 24:
                 base = pix.CYAN
             cv.set(x, y, base)
-    del c
     for i in range(8):
         a = math.radians(45 * i)
         for rr in (25, 26):
