@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "field/field_tables.h"
+#include "battle/timed_wait.h"
 #include "field/map_files.h"
 #include "frame/main_loop.h"
 #include "menus/windows.h"
@@ -163,6 +164,22 @@ void 階数選択準備(GameState& g, int e) {
   アイテム一覧(g);
   g.floor.visible = true;
   総合(g, 3);
+}
+
+void 階数決定(GameState& g) {
+  g.keyCode = 0;
+  const auto floor = static_cast<std::size_t>(std::clamp(g.floorCursor, 0, 4));
+  const auto e = static_cast<std::size_t>(g.elevatorNo == 0 ? 0 : 1);
+  const int current = e == 0 ? g.mapSwitch[5] : g.mapSwitch[9];
+  if (g.floorOpen[floor][e] == 0) {
+    evttr2(g, 40);
+  } else if (g.floorCursor == current) {
+    Soundpl(g, 2);
+  } else {
+    g.floor.visible = false;
+    Soundpl(g, 12);
+    タイマー待機初期(g, 1.5, 2);  // the doors close; the ride follows (continuations 2, 3)
+  }
 }
 
 void signread(GameState& g) {

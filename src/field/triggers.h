@@ -17,6 +17,9 @@ void signread(GameState& g);
 void 宝物入手(GameState& g, int n);
 // Opens elevator panel e (0 tower, 1 castle).
 void 階数選択準備(GameState& g, int e);
+// Enter on the floor list: a closed floor is refused with a message, the
+// current one with the buzzer; any other floor starts the ride.
+void 階数決定(GameState& g);
 // Adds an item to the first empty bag slot; freeSlot is that slot or -1.
 void アイテム所有(GameState& g, int itemId);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/pending.h"
+#include "field/triggers.h"
 #include "menus/cursor.h"
 #include "menus/item_list.h"
 #include "menus/list_keys.h"
@@ -78,7 +79,7 @@ const std::array<ScreenHandlers, 23> kScreens = {{
     {ignored, ignored, later("対象選択左"), later("対象選択右"), later("対象選択決定"),
      later("対象選択取消")},
     // 18 elevator floor list
-    {{"階数上", 階数上}, {"階数下", 階数下}, ignored, ignored, later("階数決定"),
+    {{"階数上", 階数上}, {"階数下", 階数下}, ignored, ignored, {"階数決定", 階数決定},
      {"階数取消", 階数取消}},
     // 19 shop: goods list
     {later("店上"), later("店下"), ignored, ignored, later("店決定"), later("店取消")},

@@ -37,6 +37,9 @@ struct Field {
     s.walkFrames = s.walkTicks[static_cast<std::size_t>(speedClass)][1];
     s.dirDelta = {{{0, 1, 0, -1}, {-1, 0, 1, 0}}};
     s.colourTable[2] = rgb(255, 0, 0);
+    s.seFile[2] = "Buzzer.wav";
+    s.seFile[12] = "elevato2.wav";
+    s.seFile[14] = "elevator.wav";
     s.tileAttr[kGrass] = 0;
     s.tileAttr[kWall] = 1;
     s.tileAttr[kWater] = 3;
@@ -314,6 +317,62 @@ TEST(MapChanges, EventRowsWithConditions) {
     EXPECT_EQ(f.g->gameMode, 4);
     EXPECT_EQ(f.g->sceneNo, 12);
   }
+}
+
+}  // namespace
+}  // namespace lv
+
+namespace lv {
+namespace {
+
+TEST(Elevator, TheRideTakesTwoAndAHalfSecondsAndRecordsTheFloor) {
+  Field f(41);
+  f.g->floorCount = {4, 5};
+  f.g->mapSwitch[4] = 1;  // powered
+  f.g->mapSwitch[5] = 0;
+  f.slot(1, 150, 151);
+  f.press(kEnter);
+  ASSERT_EQ(f.g->gameMode, 3);
+  ASSERT_EQ(f.g->menuScreen, 18);
+  EXPECT_TRUE(f.g->floor.visible);
+  EXPECT_EQ(f.g->floor.height, 4 + 32 * 4);
+
+  f.press(kDown);  // floor 1
+  f.press(kDown);  // floor 2
+  ASSERT_EQ(f.g->floorCursor, 2);
+  f.platform.calls.clear();
+  f.press(kEnter);
+  EXPECT_FALSE(f.g->floor.visible);
+  EXPECT_EQ(f.g->gameMode, 8);
+  ASSERT_FALSE(f.platform.calls.empty());
+  EXPECT_EQ(f.platform.calls.back(), "effectPlay se\\elevato2.wav");
+  int ticks = 0;
+  while (f.g->gameMode == 8 && ticks < 200) {
+    total_Timer(*f.g);
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, 30 + 20) << "1.5 s and 1 s of 50 ms ticks";
+  EXPECT_EQ(f.g->gameMode, 5);
+  EXPECT_EQ(f.g->mapSwitch[5], 2);
+  EXPECT_NE(std::find(f.platform.calls.begin(), f.platform.calls.end(), "effectPlay se\\elevator.wav"),
+            f.platform.calls.end());
+}
+
+TEST(Elevator, ClosedAndCurrentFloorsAreRefused) {
+  Field f(50);
+  f.g->floorCount = {4, 5};
+  f.g->mapSwitch[9] = 1;
+  階数選択準備(*f.g, 1);
+  EXPECT_EQ(f.g->floorCursor, 1);
+  f.platform.calls.clear();
+  f.press(kEnter);  // the floor the party is on
+  ASSERT_FALSE(f.platform.calls.empty());
+  EXPECT_EQ(f.platform.calls.back(), "effectPlay se\\Buzzer.wav");
+  EXPECT_EQ(f.g->gameMode, 3);
+  f.press(kDown);  // floor 2 opens only once the first quiz is passed
+  f.press(kEnter);
+  EXPECT_EQ(f.g->gameMode, 6);
+  EXPECT_EQ(f.g->serviceNo, 40);
 }
 
 }  // namespace
