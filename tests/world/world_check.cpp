@@ -387,3 +387,54 @@ std::vector<std::string> checkRoutes(const World& w) {
 }
 
 }  // namespace lv::world
+
+namespace lv::world {
+
+std::vector<std::string> checkArrivals(const World& w) {
+  static const char* const kFacing[] = {"up", "right", "down", "left"};
+  std::vector<std::string> out;
+  std::map<int, Map> maps = loadMaps(w, out);
+  for (const auto& [a, ma] : maps) {
+    const auto openedA = openedTiles(ma);
+    std::vector<Cell> starts;
+    for (int s = 0; s < ma.starts; ++s) starts.push_back(ma.start(s));
+    const std::set<Cell> reach = reachable(ma, *openedA, starts);
+    const std::set<Cell> triggers = triggerCells(ma);
+    for (const TriggerRow& row : triggerTable()) {
+      if (row.map != a) continue;
+      for (int e : eventsOf(row)) {
+        const EventRow* ev = findEvent(e);
+        if (!ev) continue;
+        for (const Outcome* o : {&ev->then, &ev->otherwise}) {
+          const auto to = maps.find(o->number);
+          if (o->action != Action::Map || to == maps.end() || o->start >= to->second.starts) continue;
+          const Map& mb = to->second;
+          const Cell arrival = mb.start(o->start);
+          for (int s = row.firstSlot; s <= row.lastSlot && s < ma.slots; ++s) {
+            const Cell slot = ma.slot(s);
+            for (int d = 0; d < 4; ++d) {
+              // The hero steps onto the slot facing d and keeps that facing
+              // unless the event turns him; the held key then walks him on.
+              const Cell from{slot.first - kDx[d], slot.second - kDy[d]};
+              if (!reach.count(from) || triggers.count(from)) continue;
+              const int facing = o->facing >= 0 ? o->facing : d;
+              const Cell ahead{arrival.first + kDx[facing], arrival.second + kDy[facing]};
+              for (const auto& [u, back] : exitsOf(mb.n)) {
+                if (u >= mb.slots || mb.slot(u) != ahead) continue;
+                if (std::none_of(back.begin(), back.end(), [&](const auto& p) { return p.first == a; })) continue;
+                ma.fail("slot " + std::to_string(s),
+                        "stepped onto facing " + std::string(kFacing[d]) + ", event " + std::to_string(e) +
+                            " puts the hero on map " + std::to_string(mb.n) + " start " +
+                            std::to_string(o->start) + " facing slot " + std::to_string(u) +
+                            ", which sends him straight back");
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace lv::world

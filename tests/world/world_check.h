@@ -29,4 +29,10 @@ std::vector<std::string> checkWorld(const World& w);
 // counts); and the slots meant for the boat alone cannot be walked to.
 std::vector<std::string> checkRoutes(const World& w);
 
+// Doors that bounce: walking onto a trigger that changes the map puts the
+// hero on a start position, still facing the way he walked (unless the event
+// turns him); the cell ahead of him there must not be a trigger that sends
+// him straight back to where he came from, or a held key would bounce him.
+std::vector<std::string> checkArrivals(const World& w);
+
 }  // namespace lv::world

@@ -36,6 +36,11 @@ TEST(World, TheWholeRouteCanBeWalked) {
   EXPECT_TRUE(failures.empty()) << joined(failures);
 }
 
+TEST(World, NoDoorBouncesTheHeroBack) {
+  const std::vector<std::string> failures = checkArrivals(readWorld(LV_ASSET_DIR));
+  EXPECT_TRUE(failures.empty()) << joined(failures);
+}
+
 // A small world built in the test: tile 1 floor, 2 wall, 3 water, 67 the
 // floor of a broken wall, 77 a chest.
 struct Small {
@@ -104,6 +109,26 @@ std::vector<std::string> check(const std::vector<Small>& maps) {
   w.attr = attrFile();
   for (const Small& s : maps) w.maps[s.mapNo] = s.files();
   return checkWorld(w);
+}
+
+// The stairs of the hero's home: map 1 slot 3 leads to map 2 start 0, map 2
+// slot 0 back to map 1 start 2. Stepping right onto map 1's stairs must not
+// land the hero facing map 2's stairs.
+TEST(World, ADoorThatBouncesTheHeroBackFails) {
+  const Small bedroom{{"######", "#....#", "#....#", "######"},
+                      {{1, 1}, {2, 1}, {2, 1}, {4, 2}}, {{1, 2}, {2, 2}, {3, 1}}, 1};
+  for (const auto& [stairs, expect] : std::vector<std::pair<std::pair<int, int>, std::string>>{
+           {{3, 2}, "map 1 slot 3: stepped onto facing right, event 1 puts the hero on map 2 start 0 facing "
+                    "slot 0, which sends him straight back"},
+           {{2, 1}, ""}}) {
+    const Small kitchen{{"#####", "#...#", "#...#", "#####"}, {stairs, {1, 1}}, {{2, 2}, {1, 2}}, 2};
+    const std::string out = joined(checkArrivals(World{attrFile(), {{1, bedroom.files()}, {2, kitchen.files()}}}));
+    if (expect.empty()) {
+      EXPECT_EQ(out, "");
+    } else {
+      EXPECT_NE(out.find(expect), std::string::npos) << out;
+    }
+  }
 }
 
 TEST(World, SmallGoodMapsPass) {
