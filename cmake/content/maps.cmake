@@ -5,14 +5,13 @@ set(LV_MAP_TOOLS ${CMAKE_SOURCE_DIR}/tools/maps)
 file(GLOB LV_MAP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/maps/map*.tmj)
 file(GLOB LV_MAP_TOOL_SOURCES CONFIGURE_DEPENDS ${LV_MAP_TOOLS}/*.py)
 
-# The game's "map\data\map12." is the file map/data/map12 (a trailing full stop
-# means no extension).
-set(lv_map_outputs ${LV_GAME_DIR}/map/attr)
+# Names as the game writes them: "map\data\map12." is map/data/map12.
+set(lv_map_outputs ${LV_GAME_DIR}/map/attr.)
 foreach(src ${LV_MAP_SOURCES})
   get_filename_component(stem ${src} NAME_WE)
   string(REGEX REPLACE "^map" "" n ${stem})
-  list(APPEND lv_map_outputs ${LV_GAME_DIR}/map/data/map${n} ${LV_GAME_DIR}/map/data/event${n}
-       ${LV_GAME_DIR}/map/data/st_pos${n})
+  list(APPEND lv_map_outputs ${LV_GAME_DIR}/map/data/map${n}. ${LV_GAME_DIR}/map/data/event${n}.
+       ${LV_GAME_DIR}/map/data/st_pos${n}.)
 endforeach()
 add_custom_command(
   OUTPUT ${lv_map_outputs}

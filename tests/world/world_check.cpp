@@ -226,14 +226,14 @@ void checkMap(Map& m) {
 
 World readWorld(const std::string& gameDir) {
   World w;
-  readBytes(gameDir + "/map/attr", w.attr);  // "map\attr." on disk
+  readBytes(gameDir + "/map/attr.", w.attr);
   for (int n = 1; n <= 55; ++n) {
     const std::string base = gameDir + "/map/data/";
     const std::string id = std::to_string(n);
     MapFiles f;
-    if (!readBytes(base + "map" + id, f.map)) continue;
-    readBytes(base + "event" + id, f.event);
-    readBytes(base + "st_pos" + id, f.start);
+    if (!readBytes(base + "map" + id + ".", f.map)) continue;
+    readBytes(base + "event" + id + ".", f.event);
+    readBytes(base + "st_pos" + id + ".", f.start);
     w.maps.emplace(n, std::move(f));
   }
   return w;

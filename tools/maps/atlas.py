@@ -4,7 +4,7 @@ marked, so that a person can look at the world.
 
   atlas.py GAME_DIR OUT_DIR [MAP_NUMBER ...]
 
-Reads GAME_DIR/map/data/mapN, eventN, st_posN, GAME_DIR/map/attr and the
+Reads GAME_DIR/map/data/mapN., eventN., st_posN., GAME_DIR/map/attr. and the
 tile sheet GAME_DIR/map/graphic/map_c1.png; writes OUT_DIR/mapN.png. A slot is
 a yellow frame with its number; a start position a cyan frame with "S" and its
 number. The picture shows the passable part of the map and 3 cells around it.
@@ -106,7 +106,7 @@ def main(argv):
     game_dir, out = argv[1], argv[2]
     data = os.path.join(game_dir, "map", "data")
     numbers = [int(a) for a in argv[3:]] or sorted(
-        int(m.group(1)) for m in (re.fullmatch(r"map(\d+)", f) for f in os.listdir(data)) if m)
+        int(m.group(1)) for m in (re.fullmatch(r"map(\d+)\.", f) for f in os.listdir(data)) if m)
     attrs = read_attr_file(game_dir)
     sheet_w, sheet = load_sheet(game_dir)
     os.makedirs(out, exist_ok=True)

@@ -3,10 +3,10 @@
 
   compile_maps.py OUT_GAME_DIR [MAP.tmj ...]
 
-For each content/maps/mapN.tmj (or the maps named) writes the game's
-"map\data\mapN.", "eventN." and "st_posN." as OUT/map/data/mapN, eventN and
-st_posN (a trailing full stop in a game name means no extension), and
-"map\attr." as OUT/map/attr from the tileset's tile attributes. Stops with a message naming the file on any error.
+For each content/maps/mapN.tmj (or the maps named) writes
+OUT/map/data/mapN., eventN. and st_posN. (the game's "map\data\mapN." and so
+on, names as the game writes them); and OUT/map/attr. from the tileset's tile
+attributes. Stops with a message naming the file on any error.
 """
 import os
 import sys

@@ -22,16 +22,15 @@ class MapError(Exception):
     pass
 
 
-# The game names its files "map\data\map12." and so on; the full stop stands
-# for "no extension", so on disk the file is map/data/map12 (as on the system
-# the names were made for, where a trailing full stop is no part of a name).
+# The files keep the names the game gives them: "map\data\map12." is the
+# file map/data/map12. (full stop included).
 def data_file(folder, kind, number):
     """kind is "map", "event" or "st_pos"."""
-    return os.path.join(folder, "map", "data", f"{kind}{number}")
+    return os.path.join(folder, "map", "data", f"{kind}{number}.")
 
 
 def attr_path(folder):
-    return os.path.join(folder, "map", "attr")
+    return os.path.join(folder, "map", "attr.")
 
 
 class MapSet:
