@@ -25,6 +25,11 @@ PAGES = 11  # name entry pages 0..10
 CELL = 32
 BLANK = "＊"
 
+# Characters drawn with another character's glyph. CP932's 0x8160 is the wave
+# dash of "167MHz～500MHz", which Windows reads as U+FF5E; Unifont draws that
+# code point as a raised tilde, so it takes the wave dash's glyph.
+GLYPH_OF = {"～": "〜"}
+
 
 def cp932_range(first, last):
     """The characters of CP932 codes first..last (two bytes), in code order."""
@@ -99,7 +104,7 @@ def draw(cells, glyphs):
     rgb = bytearray(width * height * 3)
     missing = []
     for k, ch in enumerate(cells):
-        bits = glyphs.get(ord(ch))
+        bits = glyphs.get(ord(GLYPH_OF.get(ch, ch)))
         if bits is None:
             missing.append(ch)
             continue
