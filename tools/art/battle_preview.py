@@ -42,6 +42,62 @@ def blit_masked(dst, dw, pic, mask, sx, sy, w, h, x, y):
                 dst[di + k] = (dst[di + k] & mpx[mi + k]) ^ ppx[pi + k]
 
 
+def blit(dst, dw, pic, sx, sy, w, h, x, y):
+    pw, ph, pch, ppx = pic
+    for yy in range(h):
+        for xx in range(w):
+            di = ((y + yy) * dw + x + xx) * 3
+            pi = ((sy + yy) * pw + sx + xx) * pch
+            dst[di:di + 3] = ppx[pi:pi + 3]
+
+
+def fill(dst, dw, x, y, w, h, rgb):
+    for yy in range(y, y + h):
+        for xx in range(x, x + w):
+            dst[(yy * dw + xx) * 3:(yy * dw + xx) * 3 + 3] = bytes(rgb)
+
+
+def interface(dst, w, game):
+    """On the first preview: the status lines, the command cross around the
+    first member, the target pointer and a damage number, as the battle lays
+    them out."""
+    magic = lambda name: load(os.path.join(game, f"charact/magic/{name}.png"))
+    hp, per, cnum, wnum, numm = magic("hp"), magic("per"), magic("cnumber"), magic("wnumber"), magic("numbert")
+    for m in range(4):
+        x0, y0 = 15, 16 + 48 * m
+        fill(dst, w, x0, y0, 218, 40, (255, 255, 255))
+        fill(dst, w, x0 + 2, y0 + 2, 214, 36, (0, 0, 0))
+        ox, oy = x0 + 2, y0 + 2
+        face = load(os.path.join(game, f"charact/face/status{m + 1}.png"))
+        blit(dst, w, face, 32 * (m % 3), 0, 32, 32, ox, oy)
+        value, top = (45, 120) if m == 0 else (88, 88)
+        digits = str(value)
+        for i, d in enumerate(digits):
+            blit(dst, w, cnum, 16 * int(d), 0, 16, 32, ox + 64 + 16 * (4 - len(digits)) + 16 * i, oy)
+        blit(dst, w, per, 0, 0, 16, 32, ox + 128, oy)
+        blit(dst, w, hp, 0, 0, 32, 32, ox + 32, oy)
+        for i, d in enumerate(str(top)):
+            blit(dst, w, cnum, 16 * int(d), 0, 16, 32, ox + 144 + 16 * i, oy)
+        split = min(214, int(value / top * 224))
+        fill(dst, w, ox, oy + 32, split, 3, (0, 255, 255))
+        if split < 214:
+            fill(dst, w, ox + split, oy + 32, 214 - split, 3, (255, 0, 0))
+    buttons = magic("command")
+    x, y = PARTY_POS[0]
+    for sx, (bx, by) in zip((64, 0, 192, 128), ((x - 16, y - 32), (x + 32, y), (x - 16, y + 32), (x - 64, y))):
+        blit(dst, w, buttons, sx, 0, 64, 32, bx, by)
+    # the attack button chosen: inverted
+    for yy in range(y, y + 32):
+        for xx in range(x + 32, x + 96):
+            i = (yy * w + xx) * 3
+            dst[i:i + 3] = bytes(255 - v for v in dst[i:i + 3])
+    ex, ey = ENEMY_POS[2]
+    blit_masked(dst, w, magic("curssol"), magic("curssolm"), 0, 0, 32, 32, ex - 32, ey)
+    ex, ey = ENEMY_POS[3]
+    for i, d in enumerate("128"):
+        blit_masked(dst, w, wnum, numm, 16 * int(d), 0, 16, 32, ex + 16 * i, ey + 16)
+
+
 def main(game, out):
     os.makedirs(out, exist_ok=True)
     for n, formation in SAMPLES.items():
@@ -60,6 +116,8 @@ def main(game, out):
             pic = load(os.path.join(game, f"charact/battle/battle{m}.png"))
             mask = load(os.path.join(game, f"charact/battle/battle{m}t.png"))
             blit_masked(dst, w, pic, mask, 0, 0, 64, 64, x, y)
+        if n == 1:
+            interface(dst, w, game)
         pngio.write_rgb(os.path.join(out, f"battle{n}.png"), w, h, dst)
         print(os.path.join(out, f"battle{n}.png"))
 
