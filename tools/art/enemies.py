@@ -307,26 +307,39 @@ def corpse(cv, atk):
     cv.set(16 + lean, 3, pix.ASH)
 
 
-def saichi(cv, atk):          # 彩遅: the dandy in the purple tailcoat
-    fill(cv, poly_pts([(11, 11), (20, 11), (24, 26), (19, 24), (12, 24)]), R["purple"])
-    fill(cv, poly_pts([(14, 11), (17, 11), (16, 18)]), R["white"])
+def saichi(cv, atk):          # 彩遅: the dandy in the purple tailcoat, always late
+    # the cape, lined in gold, swept out behind him
+    fill(cv, poly_pts([(17, 10), (29, 14), (31, 30), (22, 27), (18, 20)]), R["purple"])
+    fill(cv, poly_pts([(26, 16), (30, 28), (27, 27)]), R["gold"])
+    # tailcoat with tails, white shirt, rose
+    fill(cv, poly_pts([(10, 11), (20, 11), (22, 22), (25, 27), (19, 25), (12, 24)]), R["purple"])
+    fill(cv, poly_pts([(13, 11), (17, 11), (15, 19)]), R["white"])
     cv.set(15, 12, pix.RED)
-    cv.set(16, 12, pix.RED)
-    fill(cv, line_pts(13, 24, 12, 30, 2) + line_pts(17, 24, 18, 30, 2), R["black"])
-    fill(cv, ell(15.5, 7, 4, 4.3), R["skin"])
-    fill(cv, rect_pts(11, 0, 9, 4) + rect_pts(9, 3, 13, 1), R["purple"])
-    fill(cv, rect_pts(11, 2, 9, 1), R["gold"])
-    eye(cv, 13, 6)
-    for x in (12, 13, 14, 17, 18):
-        cv.set(x, 9, pix.UMBER)
-    cane = (3, 6) if atk else (8, 28)
-    fill(cv, line_pts(11, 15, 8, 18 if not atk else 12, 2), R["purple"])
-    fill(cv, line_pts(8, 18 if not atk else 12, cane[0], cane[1], 1), R["black"])
-    fill(cv, ell(cane[0], cane[1], 1.3, 1.3), R["gold"])
-    fill(cv, line_pts(20, 14, 23, 19, 2), R["purple"])
+    cv.set(14, 12, pix.RED)
+    fill(cv, ell(11.5, 14, 1.5, 1.5), R["red"])
+    cv.set(12, 16, pix.GREEN)
+    fill(cv, line_pts(13, 24, 11, 30, 2) + line_pts(18, 24, 19, 30, 2), R["black"])
+    fill(cv, rect_pts(9, 29, 4, 2) + rect_pts(18, 29, 4, 2), R["black"])
+    # head, a curled moustache, the top hat with its gold band
+    fill(cv, ell(15, 7, 4, 4.3), R["skin"])
+    fill(cv, rect_pts(10, 0, 10, 4) + rect_pts(8, 3, 14, 1), R["purple"])
+    fill(cv, rect_pts(10, 2, 10, 1), R["gold"])
+    eye(cv, 12, 6)
+    cv.set(16, 6, pix.INK)
+    for (x, y) in [(10, 9), (11, 8), (12, 9), (13, 9), (15, 9), (16, 9), (17, 8)]:
+        cv.set(x, y, pix.UMBER)
+    # the cane: leaning on it, or thrust forward to strike
     if atk:
-        for x, y in [(1, 3), (0, 8), (4, 2), (2, 10)]:
+        fill(cv, line_pts(11, 15, 6, 13, 2), R["purple"])
+        fill(cv, line_pts(6, 13, 1, 9, 1), R["black"])
+        fill(cv, ell(1.5, 8.5, 1.4, 1.4), R["gold"])
+        for (x, y) in [(3, 4), (0, 12), (5, 6), (2, 15), (4, 17)]:
             cv.set(x, y, pix.PINK)
+    else:
+        fill(cv, line_pts(11, 15, 7, 19, 2), R["purple"])
+        fill(cv, line_pts(7, 19, 6, 30, 1), R["black"])
+        fill(cv, ell(7, 18.5, 1.4, 1.4), R["gold"])
+    fill(cv, line_pts(20, 14, 23, 19, 2), R["purple"])
 
 
 # --- bosses (64 x 64) ---------------------------------------------------------
@@ -495,34 +508,54 @@ def golem(cv, atk):           # a golem of porcelain insulators
 
 
 def medusa(cv, atk):
-    # coiled tail
-    fill(cv, ell(36, 54, 22, 8), R["moss"])
-    fill(cv, ell(30, 52, 14, 5), R["green"])
-    for x in range(16, 58, 4):
-        cv.set(x, 56, pix.SAGE)
-    fill(cv, poly_pts([(24, 26), (38, 26), (40, 50), (22, 50)]), R["green"])
-    fill(cv, poly_pts([(23, 26), (39, 26), (38, 38), (24, 38)]), R["skin"])
-    fill(cv, poly_pts([(23, 32), (39, 32), (39, 37), (23, 37)]), R["gold"])
-    fill(cv, ell(31, 16, 7, 8), R["skin"])
-    # the snakes of her hair
-    for i, (dx, dy) in enumerate([(-12, -8), (-14, 2), (-6, -14), (4, -14), (12, -8), (14, 2), (10, 10), (-10, 10)]):
-        a = (31 + dx, 14 + dy)
-        fill(cv, line_pts(31, 12, a[0], a[1], 3), R["green"])
-        fill(cv, ell(a[0], a[1], 2.2, 2), R["green"])
-        cv.set(a[0] - 1, a[1], pix.RED)
-    eye(cv, 27, 15, pix.YELLOW if not atk else pix.WHITE, pix.RED)
-    eye(cv, 32, 15, pix.YELLOW if not atk else pix.WHITE, pix.RED)
-    for x in range(28, 33):
-        cv.set(x, 20, pix.PLUM)
+    # the coiled serpent tail
+    fill(cv, ell(38, 55, 24, 8), R["moss"])
+    fill(cv, ell(31, 52, 15, 5), R["green"])
+    for x in range(16, 60, 4):
+        cv.set(x, 57, pix.SAGE)
+        cv.set(x + 2, 59, pix.TEAL)
+    fill(cv, poly_pts([(23, 30), (39, 30), (41, 52), (21, 52)]), R["green"])
+    for y in range(34, 52, 3):
+        for x in range(24, 40, 4):
+            if cv.get(x + (y % 2), y) is not None:
+                cv.set(x + (y % 2), y, pix.MOSS)
+    # body, gold collar and breastplate
+    fill(cv, poly_pts([(23, 28), (39, 28), (38, 40), (24, 40)]), R["skin"])
+    fill(cv, poly_pts([(22, 28), (40, 28), (37, 32), (25, 32)]), R["gold"])
+    fill(cv, poly_pts([(24, 35), (38, 35), (37, 40), (25, 40)]), R["gold"])
+    # the snakes of her hair, each with its head and red eye
+    heads = [(-15, -8), (-16, 2), (-9, -15), (0, -18), (9, -15), (15, -7), (15, 3), (-12, 11), (12, 11)]
+    for (dx, dy) in heads:
+        a = (31 + dx, 17 + dy)
+        mid = (31 + dx * 0.55 + (2 if dy < 0 else -2), 17 + dy * 0.55)
+        fill(cv, line_pts(31, 15, mid[0], mid[1], 3) + line_pts(mid[0], mid[1], a[0], a[1], 3), R["green"])
+        fill(cv, ell(a[0], a[1], 2.4, 2), R["green"])
+        cv.set(a[0] - 1 if dx < 0 else a[0] + 1, a[1] - 1, pix.RED)
+    # the face
+    fill(cv, ell(31, 18, 7.5, 8.5), R["skin"])
+    fill(cv, [p for p in ell(31, 13, 8, 4.5) if p[1] <= 13], R["green"])
+    glow = pix.WHITE if atk else pix.YELLOW
+    for ex in (27, 33):
+        cv.set(ex, 17, glow)
+        cv.set(ex + 1, 17, glow)
+        cv.set(ex + 1, 18, pix.RED)
+        cv.set(ex, 18, pix.YELLOW)
+    for (x, y) in [(26, 15), (27, 15), (28, 16), (33, 16), (34, 15), (35, 15)]:
+        cv.set(x, y, pix.INK)
+    for x in range(29, 34):
+        cv.set(x, 22, pix.PLUM)
+    cv.set(28, 23, pix.PLUM)
+    cv.set(34, 23, pix.PLUM)
+    # arms; the petrifying gaze when she strikes
+    fill(cv, line_pts(24, 30, 14, 38 if not atk else 24, 3), R["skin"])
+    fill(cv, line_pts(38, 30, 46, 40, 3), R["skin"])
     if atk:
-        for r in (3, 6):
-            for a in range(0, 360, 30):
-                x = int(29 + r * 2 * math.cos(math.radians(a)) - 12)
-                y = int(15 + r * math.sin(math.radians(a)))
+        for r in (5, 9, 13):
+            for a in range(0, 360, 24):
+                x = int(22 - r * 1.2 + r * 0.8 * math.cos(math.radians(a)))
+                y = int(18 + r * 0.8 * math.sin(math.radians(a)))
                 if cv.get(x, y) is None:
-                    cv.set(x, y, pix.YELLOW)
-    fill(cv, line_pts(24, 28, 14, 36 if not atk else 24, 3), R["skin"])
-    fill(cv, line_pts(38, 28, 46, 38, 3), R["skin"])
+                    cv.set(x, y, pix.YELLOW if r != 9 else pix.WHITE)
 
 
 def geages(cv, atk):          # the last demon: huge, grey, with a crown of stone horns
