@@ -281,6 +281,7 @@ void DesktopPlatform::handleEvent(const SDL_Event& e, bool& quit) {
 // tick saw it pressed waits for the next tick, so no press is lost.
 void DesktopPlatform::deliverInput(GameState& g) {
   bool pressedThisTick = false;
+  if (!input_.empty()) changeCheckMs_ = FramePacer::kChangeCheckMs;
   while (!input_.empty()) {
     const SDL_Event& e = input_.front();
     const int key = virtualKeyOf(e.key.keysym);
@@ -338,11 +339,18 @@ int DesktopPlatform::run(GameState& g) {
     }
 
     // A tick that copied nothing may still have drawn into a shown window.
-    if (changeCheckDue && now - lastChangeCheck_ >= FramePacer::kChangeCheckMs) {
+    // While nothing changes the checks grow rarer; a key or a change makes them quick again.
+    if (pacer_.copiesThisTick > 0) changeCheckMs_ = FramePacer::kChangeCheckMs;
+    if (changeCheckDue && now - lastChangeCheck_ >= changeCheckMs_) {
       changeCheckDue = false;
       lastChangeCheck_ = now;
       composeWindow(g, scratch_);
-      if (scratch_ != newestPicture()) enqueuePicture(g, std::max(now, pacer_.nextShow));
+      if (scratch_ != newestPicture()) {
+        enqueuePicture(g, std::max(now, pacer_.nextShow));
+        changeCheckMs_ = FramePacer::kChangeCheckMs;
+      } else {
+        changeCheckMs_ = std::min(2 * changeCheckMs_, FramePacer::kIdleChangeCheckMs);
+      }
     }
     presentDue(nowMs());
 
@@ -351,7 +359,7 @@ int DesktopPlatform::run(GameState& g) {
     double wake = now + 1000;
     if (g.tickEnabled) wake = std::min(wake, pacer_.nextTickDue);
     if (!queue_.empty()) wake = std::min(wake, std::max(queue_.front().showAt, lastPresent_ + refreshMs_ * 0.75));
-    if (changeCheckDue) wake = std::min(wake, lastChangeCheck_ + FramePacer::kChangeCheckMs);
+    if (changeCheckDue) wake = std::min(wake, lastChangeCheck_ + changeCheckMs_);
     if (g.musicTimerEnabled && musicEnd >= 0) wake = std::min(wake, static_cast<double>(musicEnd));
     if (g.musicTimerEnabled && lengthUnknown) wake = std::min(wake, now + 100);
     SDL_Event e;

@@ -63,6 +63,7 @@ class DesktopPlatform : public FolderPlatform {
   double refreshMs_ = 1000.0 / 60;
   double lastPresent_ = -1e9;
   double lastChangeCheck_ = -1e9;
+  double changeCheckMs_ = FramePacer::kChangeCheckMs;
   FramePacer pacer_;
   std::deque<Snapshot> queue_;
   std::vector<std::vector<std::uint32_t>> spare_;  // snapshot buffers to reuse

@@ -15,7 +15,9 @@
 //    newest snapshot whose time has come; snapshots due within one refresh
 //    are merged, so a fast run of copies costs at most one present per
 //    refresh. A tick that copied nothing is checked for a changed picture
-//    (framed windows drawn into) at most every kChangeCheckMs.
+//    (framed windows drawn into) at most every kChangeCheckMs; while the
+//    picture stays the same the checks back off to kIdleChangeCheckMs, and a
+//    key or a copy makes them quick again.
 //  - Between events the loop sleeps until the next tick is due, the next
 //    snapshot is to be shown or the music reaches its end; it never spins.
 //
@@ -34,6 +36,7 @@ struct FramePacer {
   static constexpr double kRunCopyMs = 5;
   static constexpr double kFrameHoldMs[3] = {30, 30, 5};
   static constexpr double kChangeCheckMs = 20;
+  static constexpr double kIdleChangeCheckMs = 160;
   static constexpr double kMaxLagMs = 250;  // further behind than this, stop catching up
 
   double nextTickDue = 0;

@@ -19,7 +19,8 @@ import sys
 import tempfile
 import time
 
-SETTINGS = {"speed", "fontcfg.txt", "savelist", "save1", "save2", "save3", ".lorvendale.lock"}
+SETTINGS = {"speed", "speed.", "fontcfg.txt", "savelist", "savelist.", "save1", "save2", "save3",
+            "save1.", "save2.", "save3.", ".lorvendale.lock"}
 SAVED_FILES = ["Speed.", "fontcfg.txt", "Savelist.", "Save1", "Save2", "Save3"]
 
 
