@@ -31,7 +31,7 @@ def parse(path=SCENE_FILE):
             if current is None:
                 raise ValueError(f"{path}:{lineno}: a line before the first [scene]")
             words = line.split()
-            if words[0] not in ("setting", "svg", "cast", "enemy", "fairy", "valuable", "item", "tint"):
+            if words[0] not in ("setting", "svg", "cast", "face", "enemy", "fairy", "valuable", "item", "tint"):
                 raise ValueError(f"{path}:{lineno}: unknown command '{words[0]}'")
             scenes[current].append((lineno, words))
     return scenes
@@ -70,6 +70,9 @@ def _sprite(words):
             for x in range(side):
                 cv.set(x, y, full.get(fr * side + x, y))
         rest = words[3:]
+    elif kind == "face":
+        cv = cast.face(cast.FIGURES[words[1]], 0)
+        rest = words[2:]
     elif kind == "fairy":
         cv = cast.fairy()
         rest = words[1:]
