@@ -105,7 +105,12 @@ def compose(name, commands):
                 flip = "flip" in words
                 body = _inner(_read("props", words[1] + ".svg"))
                 tf = f"translate({x} {y}) scale({-s if flip else s} {s})"
-                props.append(f'<g transform="{tf}">{body}</g>')
+                group = f'<g transform="{tf}">{body}</g>'
+                # a prop listed after a figure or a wash stands in front of it
+                if layers:
+                    layers.append(("tint", group))
+                else:
+                    props.append(group)
             elif words[0] == "tint":
                 layers.append(("tint", f'<rect width="368" height="272" fill="{words[1]}" opacity="{float(words[2])}"/>'))
             else:
