@@ -317,6 +317,15 @@ struct BoatOnly {
 };
 const BoatOnly kBoatOnly[] = {{13, {3, 4, 5, 6}, {0, 1}}};
 
+// Lasting changes that must all be made before a slot opens: the harpy
+// tower's three barriers (one per switch) before the harpy's door.
+struct AllOf {
+  int map;
+  int slot;
+  int fromStart;
+};
+const AllOf kAllOf[] = {{44, 1, 0}};
+
 }  // namespace
 
 std::vector<std::string> checkWorld(const World& w) {
@@ -382,6 +391,22 @@ std::vector<std::string> checkRoutes(const World& w) {
     for (int s : b.slots)
       if (s < m.slots && onFootReach.count(m.slot(s)))
         m.fail("slot " + std::to_string(s), "reachable on foot; only the boat should get there");
+  }
+  for (const AllOf& gate : kAllOf) {
+    const auto it = maps.find(gate.map);
+    if (it == maps.end() || gate.fromStart >= it->second.starts) continue;
+    const Map& m = it->second;
+    for (const LastingChange& kept : lastingChanges()) {
+      if (kept.map != m.n || kept.slot >= m.slots) continue;
+      // Every change made but this one.
+      auto tiles = std::make_unique<Tiles>(m.g->tileMap);
+      for (const LastingChange& c : lastingChanges())
+        if (c.map == m.n && c.slot < m.slots && &c != &kept)
+          (*tiles)[m.slot(c.slot).second][m.slot(c.slot).first] = c.tile;
+      if (gate.slot < m.slots && reachable(m, *tiles, {m.start(gate.fromStart)}).count(m.slot(gate.slot)))
+        m.fail("slot " + std::to_string(gate.slot),
+               "reachable while slot " + std::to_string(kept.slot) + " is unchanged (its switch off)");
+    }
   }
   return out;
 }

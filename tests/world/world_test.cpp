@@ -15,24 +15,15 @@ std::string joined(const std::vector<std::string>& lines) {
   return s;
 }
 
-// The maps landed so far; the route may still lead beyond them.
-constexpr int kMapsBuilt = 40;
-
 TEST(World, EveryMapPassesTheCheck) {
   const World w = readWorld(LV_ASSET_DIR);
-  for (int n = 1; n <= kMapsBuilt; ++n) EXPECT_TRUE(w.maps.count(n)) << "map " << n << " was not built";
+  for (int n = 1; n <= 55; ++n) EXPECT_TRUE(w.maps.count(n)) << "map " << n << " was not built";
   const std::vector<std::string> failures = checkWorld(w);
   EXPECT_TRUE(failures.empty()) << joined(failures);
 }
 
 TEST(World, TheWholeRouteCanBeWalked) {
-  const World w = readWorld(LV_ASSET_DIR);
-  std::vector<std::string> failures;
-  for (const std::string& f : checkRoutes(w)) {
-    const bool later = f.find("was not built") != std::string::npos &&
-                       std::stoi(f.substr(4)) > kMapsBuilt;
-    if (!later) failures.push_back(f);
-  }
+  const std::vector<std::string> failures = checkRoutes(readWorld(LV_ASSET_DIR));
   EXPECT_TRUE(failures.empty()) << joined(failures);
 }
 
@@ -76,7 +67,7 @@ struct Small {
 std::string attrFile() {
   std::string s = 数値TOデータ(100) + "\r\n";
   for (int v = 0; v < 100; ++v) {
-    const int a = v == 1 || v == 67 ? 0 : v == 3 ? 3 : 1;
+    const int a = v == 1 || v == 67 || v == 75 ? 0 : v == 3 ? 3 : 1;
     s += 数値TOデータ(a) + "\r\n";
   }
   return s;
@@ -147,7 +138,30 @@ Small towerFront(char shore) {
           {{2, 4}, {6, 4}, {6, 2}}, 13};
 }
 
+// The harpy's floor: slot 1 the door, slots 3-5 the barriers ('w').
+Small harpyFloor(bool inSeries) {
+  if (inSeries)
+    return {{"#######",
+             "##...##",
+             "###w###",
+             "###w###",
+             "###w###",
+             "#.....#",
+             "#######"},
+            {{5, 5}, {3, 1}, {1, 1}, {3, 4}, {3, 3}, {3, 2}}, {{1, 5}, {2, 1}}, 44};
+  return {{"#######",
+           "#.....#",
+           "#w#w#w#",
+           "#.....#",
+           "#######"},
+          {{5, 3}, {3, 1}, {0, 1}, {1, 2}, {3, 2}, {5, 2}}, {{2, 3}, {2, 1}}, 44};
+}
+
 TEST(World, RoutesFailNamingTheCause) {
+  for (bool inSeries : {true, false}) {
+    const std::string out = joined(checkRoutes(World{attrFile(), {{44, harpyFloor(inSeries).files()}}}));
+    EXPECT_EQ(out.find("map 44 slot 1: reachable while slot") == std::string::npos, inSeries) << out;
+  }
   {
     Small s = room();
     s.rows[3] = "#.###";  // the start is walled off from the door

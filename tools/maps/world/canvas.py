@@ -176,3 +176,4 @@ class Canvas:
         with open(path, "w", encoding="utf-8") as f:
             f.write(text + "\n")
         return path
+BARRIER = 122

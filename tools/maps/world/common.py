@@ -70,3 +70,24 @@ def maze(c, x0, y0, cols, rows, floor, wall, seed, loops=0):
         i, j = rand(cols - 1), rand(rows)
         c.put(x0 + 2 * i + 2, y0 + 2 * j + 1, floor)
     return cell
+
+
+def route(c, a, b, walkable):
+    """The shortest way from cell a to cell b over cells whose tile is in
+    `walkable`, as a list of cells from a to b (None if there is none)."""
+    prev = {a: None}
+    todo = [a]
+    for p in todo:
+        if p == b:
+            break
+        x, y = p
+        for q in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+            if q not in prev and 0 <= q[0] < c.w and 0 <= q[1] < c.h and c.get(*q) in walkable:
+                prev[q] = p
+                todo.append(q)
+    if b not in prev:
+        return None
+    way = [b]
+    while prev[way[-1]] is not None:
+        way.append(prev[way[-1]])
+    return way[::-1]

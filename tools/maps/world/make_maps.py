@@ -14,13 +14,14 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import maps_12_26  # noqa: E402
 import maps_27_40  # noqa: E402
+import maps_41_55  # noqa: E402
 
 OUT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "content", "maps"))
 
 
 def main(argv):
     wanted = {int(a) for a in argv[1:]}
-    for make in maps_12_26.MAPS + maps_27_40.MAPS:
+    for make in maps_12_26.MAPS + maps_27_40.MAPS + maps_41_55.MAPS:
         c = make()
         if not wanted or c.number in wanted:
             print(c.write(OUT))
