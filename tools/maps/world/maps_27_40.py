@@ -31,7 +31,7 @@ def map28():
     for x, y in ((1, 1), (14, 1), (1, 12), (14, 12)):
         c.put(x, y, LIGHTHOUSE_WALL)
     c.slot(0, 7, 11, STAIRS_DOWN, "灯台へ2")
-    c.start(0, 8, 11)
+    c.start(0, 8, 10)                    # off the line of the stairs, or the held key walks him back
     c.rect(6, 5, 4, 3, MACHINE)          # the great lamp
     c.put(7, 6, LAMP)
     c.put(8, 6, LAMP)

@@ -23,7 +23,7 @@ def harpy_floor(number, name):
     c.rect(13, 19, 4, 4, CASTLE_WALL)
     c.slot(0, 14, 19, ELEVATOR_DOOR, "エレベーターへ")
     c.put(15, 19, ELEVATOR_DOOR)
-    c.start(0, 14, 18)
+    c.start(0, 13, 18)                   # beside the lift door: he arrives facing down
     for x in (5, 24):
         c.put(x, 0, TORCH)
     return c
@@ -245,7 +245,7 @@ def quiz_floor(number, name, sign, seed, room_x):
     c.rect(13, 19, 4, 4, CASTLE_WALL)
     c.slot(0, 14, 19, ELEVATOR_DOOR, "エレベーター2へ")
     c.put(15, 19, ELEVATOR_DOOR)
-    c.start(0, 14, 18)
+    c.start(0, 13, 18)                   # beside the lift door: he arrives facing down
     c.rect(room_x, 1, 12, 8, CASTLE_WALL)
     c.rect(room_x + 1, 1, 10, 6, CARPET)   # the studio, seen through its glass
     c.slot(1, room_x + 5, 8, GREAT_DOOR, "クイズの間へ")
@@ -279,7 +279,7 @@ def map53():
     c.rect(13, 19, 4, 4, CASTLE_WALL)
     c.slot(0, 14, 19, ELEVATOR_DOOR, "エレベーター2へ")
     c.put(15, 19, ELEVATOR_DOOR)
-    c.start(0, 14, 18)
+    c.start(0, 13, 18)                   # beside the lift door: he arrives facing down
     c.rect(1, 1, 28, 3, CASTLE_WALL)
     c.slot(1, 14, 3, GREAT_DOOR, "中ボス7へ")
     c.slot(2, 15, 3, TABLET, "扉の札")
