@@ -50,9 +50,11 @@ def read_pieces(path):
 
 
 def smf_summary(path):
-    """Length in seconds (tempo map applied), channels with notes, and the
-    set of channels that got a program change. Raises ValueError if the
-    file is not a well-formed Standard MIDI File."""
+    """Length in seconds (tempo map applied), channels with notes, the set
+    of channels that got a program change, and how far the last note ends
+    from a bar line (in bars, 0 = on the line; from the first time
+    signature, 4/4 when none). Raises ValueError if the file is not a
+    well-formed Standard MIDI File."""
     data = Path(path).read_bytes()
     if data[:4] != b"MThd" or struct.unpack(">I", data[4:8])[0] != 6:
         raise ValueError("no MThd header")
@@ -61,6 +63,7 @@ def smf_summary(path):
         raise ValueError(f"unsupported format {fmt} / division {division}")
     pos = 14
     tempos = []  # (tick, microseconds per quarter)
+    bar_ticks = None
     last_tick = 0
     note_channels, programs = set(), set()
     for _ in range(ntracks):
@@ -97,6 +100,8 @@ def smf_summary(path):
                 n = varlen()
                 if kind == 0x51:
                     tempos.append((tick, int.from_bytes(data[p:p + 3], "big")))
+                if kind == 0x58 and bar_ticks is None:
+                    bar_ticks = division * 4 * data[p] // (2 ** data[p + 1])
                 if kind == 0x2F:
                     ended = True
                 p += n
@@ -127,7 +132,9 @@ def smf_summary(path):
         seconds += (tick - at) * uspq / division / 1e6
         at, uspq = tick, value
     seconds += (last_tick - at) * uspq / division / 1e6
-    return seconds, note_channels, programs
+    bar_ticks = bar_ticks or division * 4
+    off_bar = (last_tick % bar_ticks) / bar_ticks
+    return seconds, note_channels, programs, min(off_bar, 1 - off_bar)
 
 
 def levels(path):
@@ -161,7 +168,7 @@ def check_music(pieces_file, game):
             faults.append(f"{name}: midi/{name}.mid missing")
             continue
         try:
-            seconds, channels, programs = smf_summary(path)
+            seconds, channels, programs, off_bar = smf_summary(path)
         except (ValueError, IndexError) as e:
             faults.append(f"{name}: not a valid MIDI file: {e}")
             continue
@@ -170,6 +177,9 @@ def check_music(pieces_file, game):
             faults.append(f"{name}: {seconds:.1f} s, a {kind} piece must last {lo}-{hi} s")
         if not channels:
             faults.append(f"{name}: no notes")
+        if kind == "loop" and off_bar > 0.01:
+            # the repeat starts the first bar again: a ragged end would stumble
+            faults.append(f"{name}: a loop must end on a bar line (ends {off_bar:.2f} bar off)")
         if channels - {10} - programs:
             faults.append(f"{name}: channels {sorted(channels - {10} - programs)} play without choosing an instrument")
         present.append((name, path))

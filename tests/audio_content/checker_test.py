@@ -49,15 +49,18 @@ def main():
         (tmp / "midi").mkdir()
         (tmp / "pieces.txt").write_text(
             "# test\ngood | loop | Good | original\nshort | loop | Short | original\n"
-            "slow | once | Slow | original\nbroken | loop | Broken | original\nabsent | roll | Absent | original\n")
+            "slow | once | Slow | original\nbroken | loop | Broken | original\nabsent | roll | Absent | original\n"
+            "ragged | loop | Ragged | original\n")
         (tmp / "midi" / "good.mid").write_bytes(smf(60))
+        (tmp / "midi" / "ragged.mid").write_bytes(smf(61))  # 30.5 bars of 4/4
         (tmp / "midi" / "short.mid").write_bytes(smf(20))
         # 8 s at 120 beats a minute, but the tempo map halves it: 16 s
         (tmp / "midi" / "slow.mid").write_bytes(smf(8, tempo_us=1000000))
         (tmp / "midi" / "broken.mid").write_bytes(smf(60, truncate=True))
         faults = "\n".join(check_audio.check_music(tmp / "pieces.txt", tmp))
         for name, expect in [("short", "must last 30-120"), ("slow", "must last 2-10"),
-                             ("broken", "not a valid MIDI"), ("absent", "missing")]:
+                             ("broken", "not a valid MIDI"), ("absent", "missing"),
+                             ("ragged", "end on a bar line")]:
             if f"{name}: " not in faults or expect not in faults.split(f"{name}: ", 1)[1].split("\n")[0]:
                 failures.append(f"music fault not caught: {name} ({expect})")
         if "good:" in faults:
