@@ -8,12 +8,16 @@ Reads GAME_DIR/map/data/mapN., eventN., st_posN., GAME_DIR/map/attr. and the
 tile sheet GAME_DIR/map/graphic/map_c1.png; writes OUT_DIR/mapN.png. A slot is
 a yellow frame with its number; a start position a cyan frame with "S" and its
 number. The picture shows the passable part of the map and 3 cells around it.
+OUT_DIR/index.html shows them all with the places' names (from the maps'
+`name` property in content/maps).
 """
+import html
+import json
 import os
 import re
 import sys
 
-from mapformat import TILE_PX, read_attr_file, read_built
+from mapformat import TILE_PX, maps_dir, read_attr_file, read_built
 from pngio import read_png, write_png_rgb_rows
 
 # A 3 x 5 pixel font for the labels.
@@ -100,6 +104,15 @@ def render(ms, attrs, sheet_w, sheet):
     return pic
 
 
+def place_name(n):
+    try:
+        with open(os.path.join(maps_dir(), f"map{n}.tmj"), encoding="utf-8") as f:
+            props = json.load(f).get("properties", [])
+        return next((p["value"] for p in props if p["name"] == "name"), "")
+    except (OSError, ValueError):
+        return ""
+
+
 def main(argv):
     if len(argv) < 3:
         sys.exit(__doc__)
@@ -110,11 +123,17 @@ def main(argv):
     attrs = read_attr_file(game_dir)
     sheet_w, sheet = load_sheet(game_dir)
     os.makedirs(out, exist_ok=True)
+    entries = []
     for n in numbers:
         pic = render(read_built(game_dir, n), attrs, sheet_w, sheet)
         path = os.path.join(out, f"map{n}.png")
         write_png_rgb_rows(path, pic.w, pic.rows)
         print(path)
+        entries.append(f"<h2>{n} {html.escape(place_name(n))}</h2><img src=\"map{n}.png\">")
+    with open(os.path.join(out, "index.html"), "w", encoding="utf-8") as f:
+        f.write("<!doctype html><meta charset=\"utf-8\"><title>Lorvendale maps</title>"
+                "<style>body{background:#222;color:#eee;font-family:sans-serif}img{image-rendering:pixelated}</style>"
+                "<p>Yellow: event slots. Cyan: start positions.</p>\n" + "\n".join(entries) + "\n")
 
 
 if __name__ == "__main__":
