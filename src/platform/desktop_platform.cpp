@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "frame/main_loop.h"
+#include "platform/desktop_keys.h"
 #include "platform/game_files.h"
 #include "platform/midi_length.h"
 #include "presentation/screen.h"
@@ -31,32 +32,6 @@ bool fileIsThere(const char* path) {
   if (!f) return false;
   SDL_RWclose(f);
   return true;
-}
-
-// The game's virtual-key codes: Enter 13, Shift 16, the arrows 37-40,
-// letters and digits their characters, and every other key a code of its own.
-int virtualKeyOf(const SDL_Keysym& k) {
-  switch (k.sym) {
-    case SDLK_RETURN: case SDLK_KP_ENTER: return 13;
-    case SDLK_LSHIFT: case SDLK_RSHIFT: return 16;
-    case SDLK_LEFT: return 37;
-    case SDLK_UP: return 38;
-    case SDLK_RIGHT: return 39;
-    case SDLK_DOWN: return 40;
-    case SDLK_BACKSPACE: return 8;
-    case SDLK_TAB: return 9;
-    case SDLK_ESCAPE: return 27;
-    case SDLK_SPACE: return 32;
-    default: break;
-  }
-  if (k.sym >= SDLK_a && k.sym <= SDLK_z) return 'A' + (k.sym - SDLK_a);
-  if (k.sym >= SDLK_0 && k.sym <= SDLK_9) return '0' + (k.sym - SDLK_0);
-  if (k.scancode >= SDL_SCANCODE_F1 && k.scancode <= SDL_SCANCODE_F12) return 112 + (k.scancode - SDL_SCANCODE_F1);
-  return 256 + static_cast<int>(k.scancode);  // above the range of the codes named above
-}
-
-int shiftOf(Uint16 mod) {
-  return ((mod & KMOD_SHIFT) ? 1 : 0) | ((mod & KMOD_CTRL) ? 2 : 0) | ((mod & KMOD_ALT) ? 4 : 0);
 }
 
 }  // namespace
@@ -284,13 +259,13 @@ void DesktopPlatform::deliverInput(GameState& g) {
   if (!input_.empty()) changeCheckMs_ = FramePacer::kChangeCheckMs;
   while (!input_.empty()) {
     const SDL_Event& e = input_.front();
-    const int key = virtualKeyOf(e.key.keysym);
+    const int key = virtualKeyOf(e.key.keysym.sym, e.key.keysym.scancode);
     if (e.type == SDL_KEYDOWN) {
-      Form_KeyDown(g, key, shiftOf(e.key.keysym.mod));
+      Form_KeyDown(g, key, shiftStateOf(e.key.keysym.mod));
       pressedThisTick = true;
     } else {
       if (pressedThisTick && g.tickEnabled) break;
-      Form_KeyUp(g, key, shiftOf(e.key.keysym.mod));
+      Form_KeyUp(g, key, shiftStateOf(e.key.keysym.mod));
     }
     input_.pop_front();
   }
