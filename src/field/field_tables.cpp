@@ -119,9 +119,9 @@ const SignRow kSigns[] = {
     {50, 1, K::CastlePanel},
     {51, 2, K::Text, 0, "クイズの間1"},
     {52, 2, K::Text, 0, "クイズの間2"},
-    // The two name plates are ours: the mid-boss behind the door, the great boss's room.
-    {53, 2, K::Text, 0, "メデューサの間"},
-    {54, 2, K::Text, 0, "彩遅の間"},
+    // The two name plates: their words live with the others in names.txt.
+    {53, 2, K::NamePlate, 53},
+    {54, 2, K::NamePlate, 54},
 };
 
 using F = Flag;

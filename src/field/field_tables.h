@@ -63,6 +63,7 @@ enum class SignKind {
   WarpMachine,    // map 36's machine (toggles mapSwitch[3])
   TowerPanel,     // the tower elevator: no power -> scenario line 9 of page 14; ends
   CastlePanel,    // the castle elevator; ends
+  NamePlate,      // number = 53 or 54: the plate's name from the word files
 };
 
 struct SignRow {

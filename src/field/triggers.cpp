@@ -224,6 +224,7 @@ void signread(GameState& g) {
         階数選択準備(g, 0);
         return;
       case SignKind::CastlePanel: 階数選択準備(g, 1); return;
+      case SignKind::NamePlate: g.signText = row.number == 53 ? g.namePlate53 : g.namePlate54; break;
     }
   }
   if (tileAt(g, g.frontX, g.frontY) == kBareWallTile) g.signText = "カベがある";
