@@ -20,8 +20,8 @@ std::string slurp(const std::filesystem::path& p) {
 }
 
 TEST_F(PresentationFixture, TheBuiltFontTableHoldsEveryCharacterOfTheTextFiles) {
-  const std::filesystem::path table = std::filesystem::path(LV_ASSET_DIR) / "font" / "word_t";
-  if (!std::filesystem::exists(table)) GTEST_SKIP() << "no built font at " << table;
+  const std::filesystem::path table = std::filesystem::path(LV_ASSET_DIR) / "font" / "word_t.";
+  ASSERT_TRUE(std::filesystem::exists(table)) << "no built font at " << table;
   platform.files["font\\word_t."] = slurp(table);
   readFontTable(g);
   EXPECT_EQ(g.fontCols, 22);
