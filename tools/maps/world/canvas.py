@@ -33,6 +33,7 @@ class Canvas:
         self.border = fill if border is None else border
         self.cells = [[fill] * width for _ in range(height)]
         self.slots, self.starts = {}, {}
+        self.pad = None  # optional (x, y) -> tile for the padding, x and y in drawn-area terms
 
     # --- drawing ---------------------------------------------------------
     def put(self, x, y, tile):
@@ -130,7 +131,7 @@ class Canvas:
             for x in range(W):
                 ax, ay = x - PAD_X, y - PAD_Y
                 inside = 0 <= ax < self.w and 0 <= ay < self.h
-                data.append(self.cells[ay][ax] if inside else self.border)
+                data.append(self.cells[ay][ax] if inside else self.pad(ax, ay) if self.pad else self.border)
         oid = [0]
 
         def objects(entries, kind):

@@ -120,8 +120,9 @@ def map13():
     return c
 
 
-def tower_floor(number, name, seed):
-    c = indoors(number, name, 28, 24, CASTLE_FLOOR, CASTLE_WALL)
+def tower_floor(number, name, floor):
+    # Each floor of the tower has its own flooring, so that floors tell apart at a glance.
+    c = indoors(number, name, 28, 24, floor, CASTLE_WALL)
     for x in (4, 9, 18, 23):
         c.put(x, 0, TORCH)
     return c
@@ -137,7 +138,9 @@ def map14():
     c.rect(1, 6, 30, 3, POOL)            # the flooded channel, crossed by a footbridge
     c.vline(14, 6, 8, BRIDGE)
     c.vline(15, 6, 8, BRIDGE)
-    c.rect(3, 11, 4, 8, POOL)
+    c.rect(3, 11, 4, 5, POOL)            # a cistern, walled off from the store room
+    for x, y in ((9, 12), (9, 15), (19, 12), (19, 15), (29, 12), (29, 19)):
+        c.put(x, y, PILLAR)
     c.art(1, 9, """
 ..........####......###.......
 ..........#..#......#.#.......
@@ -160,7 +163,7 @@ def map14():
 
 
 def map15():
-    c = tower_floor(15, "ヘルガロンの塔・1階", 15)
+    c = tower_floor(15, "ヘルガロンの塔・1階", CASTLE_FLOOR)
     c.slot(0, 13, 23, ARCHWAY, "タワー前へ3")
     c.start(0, 13, 21)
     path(c, [(13, 22), (13, 5)], RED_CARPET, 2)
@@ -183,7 +186,7 @@ def map15():
 
 def map16():
     # 2F: a maze of short walls; both golden statues lie open (no walls on this floor).
-    c = tower_floor(16, "ヘルガロンの塔・2階", 16)
+    c = tower_floor(16, "ヘルガロンの塔・2階", WOOD)
     c.art(1, 1, """
 .........@............@...
 .@@@@@@..@..@@@@@@@@..@...
@@ -218,13 +221,15 @@ def map16():
 
 def map17():
     # 3F: a ring corridor round a locked core; chest 11 in the north-east nook.
-    c = tower_floor(17, "ヘルガロンの塔・3階", 17)
-    c.room(4, 4, 20, 16, CASTLE_FLOOR, CASTLE_WALL)
+    F = MOSS
+    c = tower_floor(17, "ヘルガロンの塔・3階", MOSS)
+    c.room(4, 4, 20, 16, F, CASTLE_WALL)
     c.rect(5, 5, 18, 14, CASTLE_WALL)
-    c.rect(9, 9, 10, 6, RED_CARPET)      # the sealed hall, seen but not entered
+    c.rect(9, 9, 10, 6, RED_CARPET)      # the old hall in the core, a dead end off the south aisle
     c.frame(9, 9, 10, 6, PILLAR)
-    c.put(4, 12, CASTLE_FLOOR)           # a gap into the core's outer aisle
-    c.rect(5, 11, 3, 3, CASTLE_FLOOR)
+    c.vline(13, 14, 19, F)
+    c.put(4, 12, F)           # a gap into the core's outer aisle
+    c.rect(5, 11, 3, 3, F)
     c.put(6, 12, BARREL)
     c.slot(0, 2, 22, STAIRS_DOWN, "タワー2階へ2")
     c.start(0, 2, 20)
@@ -238,17 +243,18 @@ def map17():
 
 def map18():
     # 4F: the stairs to the top are open; three cracked walls hide side rooms with chests.
-    c = tower_floor(18, "ヘルガロンの塔・4階", 18)
+    F = RUIN_FLOOR
+    c = tower_floor(18, "ヘルガロンの塔・4階", RUIN_FLOOR)
     c.slot(0, 1, 22, STAIRS_DOWN, "タワー3階へ2")
     c.start(0, 3, 22)
     c.slot(1, 26, 1, STAIRS_UP, "タワー5階へ")
     c.start(1, 24, 1)
     path(c, [(3, 21), (3, 11), (24, 11), (24, 2)], RED_CARPET)
     for i, (x0, door) in enumerate(((2, 5), (10, 13), (18, 21))):
-        c.room(x0 - 1, 14, 8, 6, CASTLE_FLOOR, CASTLE_WALL)
+        c.room(x0 - 1, 14, 8, 6, F, CASTLE_WALL)
         c.slot(2 + i, door, 14, CRACKED_TOWER, f"カベ{2 + i}")
         c.slot(5 + i, door, 18, CHEST, "宝箱")
-    c.hline(13, 1, 26, CASTLE_FLOOR)
+    c.hline(13, 1, 26, F)
     c.rect(6, 3, 14, 5, CASTLE_WALL)
     for x in (7, 10, 13, 16, 19):
         c.put(x, 8, PILLAR)
@@ -256,7 +262,7 @@ def map18():
 
 
 def map19():
-    c = tower_floor(19, "ヘルガロンの塔・最上階", 19)
+    c = tower_floor(19, "ヘルガロンの塔・最上階", CASTLE_FLOOR)
     c.rect(1, 1, 26, 22, CASTLE_FLOOR)
     c.slot(0, 24, 21, STAIRS_DOWN, "タワー4階へ2")
     c.start(0, 22, 21)
@@ -327,15 +333,14 @@ def map21():
     c.slot(2, 9, 26, DOOR, "みやげ屋")
     c.slot(3, 10, 26, DOOR, "みやげ屋")
     c.start(3, 9, 28)
-    path(c, [(9, 27), (9, 22)], COBBLE)
+    path(c, [(9, 28), (4, 28), (4, 21), (6, 21)], COBBLE)   # round the shop to the main walk
     c.house(34, 24, 8, 3, PUB_SIGN, roof=TENT_STRIPES)
     c.slot(4, 37, 26, DOOR, "フード")
     c.slot(5, 38, 26, DOOR, "フード")
     c.start(4, 37, 28)
-    path(c, [(37, 27), (37, 22)], COBBLE)
+    path(c, [(37, 28), (43, 28), (43, 21), (41, 21)], COBBLE)
     c.rect(19, 24, 10, 6, WATER)         # the fountain pond
     c.rect(21, 25, 6, 4, DEEP)
-    c.put(23, 24, COBBLE)
     return c
 
 
@@ -379,8 +384,10 @@ def map23():
     # lighthouse on the east point, the power station road to the north-east.
     c = outdoors(23, "海岸", 60, 38, seed=23)
     c.rect(1, 20, 58, 8, SAND)
+    c.rect(0, 28, 60, 10, ROCK)          # the reef: beyond it the open sea
     c.rect(1, 28, 58, 9, WATER)
     c.rect(1, 31, 58, 6, DEEP)
+    c.pad = lambda x, y: DEEP if y >= 28 else TREE
     path(c, [(20, 0), (20, 19)], DIRT, 2)
     c.slot(0, 20, 0, DIRT, "廃墟へ3")
     c.slot(1, 21, 0, DIRT, "廃墟へ3")
