@@ -91,3 +91,18 @@ def route(c, a, b, walkable):
     while prev[way[-1]] is not None:
         way.append(prev[way[-1]])
     return way[::-1]
+
+
+def blobs(c, tile, on, count, seed, box, keep=()):
+    """Stamps `count` rounded clumps of `tile` (1 to 3 cells across) on cells
+    holding `on` inside box = (x, y, w, h), never over the cells in `keep`."""
+    bx, by, bw, bh = box
+    n = seed * 48271 + 11
+    for _ in range(count):
+        n = (n * 1103515245 + 12345) % 2 ** 31
+        x, y, r = bx + (n >> 4) % bw, by + (n >> 12) % bh, 1 + (n >> 20) % 2
+        for yy in range(y - r, y + r + 1):
+            for xx in range(x - r, x + r + 1):
+                if (xx - x) ** 2 + (yy - y) ** 2 <= r * r and bx <= xx < bx + bw and by <= yy < by + bh \
+                        and c.get(xx, yy) == on and (xx, yy) not in keep:
+                    c.put(xx, yy, tile)

@@ -460,8 +460,6 @@ def map25():
     # The island's first cave level: an underground lake, the sealed door to the
     # north, the way down to the crystal to the east.
     c = indoors(25, "アクア島・地下1階", 40, 28, CAVE_FLOOR, CAVE_WALL)
-    c.slot(0, 5, 26, STAIRS_UP, "島へ")
-    c.start(0, 5, 24)
     c.art(1, 1, """
 XXXXXXXXXXXXXXX..XXXXXXXXXXXXXXXXXXXXX
 XXXXXXXXXXXXX......XXXXXXXXXXXXXXXXXXX
@@ -490,12 +488,14 @@ XXXX..XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX
 XXXX..XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX
 XXXX..XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX
 """, {".": CAVE_FLOOR, "X": CAVE_WALL, "~": WATER, "W": DEEP})
+    c.slot(0, 5, 26, STAIRS_UP, "島へ")
+    c.start(0, 5, 24)
     c.slot(1, 16, 1, GREAT_DOOR, "地下2階へ")
     c.start(1, 16, 3)
     c.put(15, 1, CAVE_WALL)
     c.put(17, 1, CAVE_WALL)
-    c.put(18, 2, TORCH)
-    c.put(14, 2, TORCH)
+    c.put(14, 2, LAMP)
+    c.put(18, 2, LAMP)
     c.slot(2, 38, 6, STAIRS_DOWN, "地下2階へ2")
     c.start(2, 36, 6)
     return c

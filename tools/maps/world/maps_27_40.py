@@ -250,7 +250,8 @@ def map36():
 def map37():
     # スカイタウン前: the warp hut lands on the clouds; the town gate lies east.
     c = outdoors(37, "スカイタウン前", 44, 30, ground=CLOUD_FLOOR, edge=CLOUD, deco=None)
-    c.scatter((CLOUD,), CLOUD_FLOOR, 13, 37)
+    blobs(c, CLOUD, CLOUD_FLOOR, 14, 37, (1, 1, 42, 9))
+    blobs(c, CLOUD, CLOUD_FLOOR, 14, 38, (1, 19, 42, 10))
     c.rect(4, 6, 8, 4, METAL)
     c.hline(9, 4, 11, MACHINE)
     c.slot(0, 7, 9, ELEVATOR_DOOR, "ワープマシンへ")
@@ -264,19 +265,15 @@ def map37():
     c.slot(5, 38, 13, SIGNPOST, "看板")
     for x, y in ((39, 12), (39, 18)):
         c.put(x, y, LAMP)
-    clear_deco(c, 1, 10, 42, 9, CLOUD_FLOOR)
-    for y in range(11, 20):
-        for x in range(1, 43):
-            if c.get(x, y) == CLOUD and not (y in (12, 18) and x < 38):
-                c.put(x, y, CLOUD_FLOOR)
     return c
 
 
 def map38():
     # スカイタウン: streets on the clouds; the harpy's tower rises at the north end.
     c = outdoors(38, "スカイタウン", 48, 36, ground=CLOUD_FLOOR, edge=CLOUD, deco=None)
-    c.scatter((CLOUD,), CLOUD_FLOOR, 7, 38, (1, 1, 46, 2))
-    c.scatter((CLOUD,), CLOUD_FLOOR, 7, 39, (1, 33, 46, 2))
+    blobs(c, CLOUD, CLOUD_FLOOR, 10, 38, (1, 1, 16, 4))
+    blobs(c, CLOUD, CLOUD_FLOOR, 10, 39, (31, 1, 16, 5))
+    blobs(c, CLOUD, CLOUD_FLOOR, 12, 40, (1, 33, 46, 2))
     path(c, [(0, 25), (46, 25)], PLAZA, 2)
     path(c, [(23, 26), (23, 6)], PLAZA, 2)
     c.slot(0, 0, 25, PLAZA, "ワープマシン前へ")
