@@ -309,7 +309,7 @@ def map38():
 
 def map39():
     # ハーピーの塔・1階: the lobby with the elevator; the electrical room to the west.
-    c = indoors(39, "ハーピーの塔・1階", 30, 22, CASTLE_FLOOR, CASTLE_WALL)
+    c = indoors(39, "ハーピーの塔・1階", 30, 22, METAL, CASTLE_WALL)
     c.slot(0, 14, 21, ARCHWAY, "スカイタウンへ2")
     c.start(0, 14, 19)
     path(c, [(14, 20), (14, 4)], RED_CARPET, 2)
@@ -320,9 +320,8 @@ def map39():
     c.slot(3, 17, 3, PANEL, "スイッチ")
     c.vline(7, 1, 20, CASTLE_WALL)
     c.put(7, 10, DOORWAY)
-    c.slot(1, 1, 10, DOORWAY, "電気室へ")
-    c.put(0, 10, CASTLE_WALL)
-    c.start(1, 3, 10)
+    c.slot(1, 0, 10, DOORWAY, "電気室へ")
+    c.start(1, 2, 10)
     for y in (6, 10, 14):
         c.put(11, y, PILLAR)
         c.put(18, y, PILLAR)

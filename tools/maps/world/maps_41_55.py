@@ -19,7 +19,7 @@ def map41():
 
 
 def harpy_floor(number, name):
-    c = indoors(number, name, 30, 24, CASTLE_FLOOR, CASTLE_WALL)
+    c = indoors(number, name, 30, 24, METAL, CASTLE_WALL)
     c.rect(13, 19, 4, 4, CASTLE_WALL)
     c.slot(0, 14, 19, ELEVATOR_DOOR, "エレベーターへ")
     c.put(15, 19, ELEVATOR_DOOR)
@@ -47,8 +47,8 @@ def map42():
 @..........aaaa........@....
 @@@@@@@@@@@aaaa@@@@@@@@@@@@.
 ............................
-""", {".": CASTLE_FLOOR, "@": CASTLE_WALL, "a": RED_CARPET})
-    c.rect(1, 14, 28, 4, CASTLE_FLOOR)
+""", {".": METAL, "@": CASTLE_WALL, "a": RED_CARPET})
+    c.rect(1, 14, 28, 4, METAL)
     c.slot(1, 2, 9, PANEL, "スイッチ")
     for x, y in ((3, 2), (4, 2), (12, 2), (20, 3), (25, 7), (9, 6)):
         c.put(x, y, PILLAR)
@@ -60,10 +60,10 @@ def map42():
 def map43():
     # 3F: a maze of screens round the lift shaft; the switch in the north-east corner.
     c = harpy_floor(43, "ハーピーの塔・3階")
-    maze(c, 0, 0, 14, 8, CASTLE_FLOOR, CASTLE_WALL, 43, loops=5)
-    c.rect(1, 17, 28, 2, CASTLE_FLOOR)
-    c.put(3, 16, CASTLE_FLOOR)
-    c.put(25, 16, CASTLE_FLOOR)
+    maze(c, 0, 0, 14, 8, METAL, CASTLE_WALL, 43, loops=5)
+    c.rect(1, 17, 28, 2, METAL)
+    c.put(3, 16, METAL)
+    c.put(25, 16, METAL)
     c.vline(28, 1, 16, CASTLE_WALL)
     c.slot(1, 27, 0, PANEL, "スイッチ")
     return c
@@ -74,9 +74,9 @@ def map44():
     # one after the other; only with all three switches on does it open.
     c = harpy_floor(44, "ハーピーの塔・4階")
     c.rect(1, 1, 28, 17, CASTLE_WALL)
-    c.rect(4, 12, 22, 6, CASTLE_FLOOR)   # the landing
-    c.rect(2, 14, 2, 4, CASTLE_FLOOR)
-    c.vline(14, 4, 11, CASTLE_FLOOR)     # the barrier corridor
+    c.rect(4, 12, 22, 6, METAL)   # the landing
+    c.rect(2, 14, 2, 4, METAL)
+    c.vline(14, 4, 11, METAL)     # the barrier corridor
     c.vline(15, 4, 11, CASTLE_WALL)
     c.slot(3, 14, 10, BARRIER, "バリア1")
     c.slot(4, 14, 8, BARRIER, "バリア2")
@@ -89,10 +89,10 @@ def map44():
     for x in (8, 21):
         c.put(x, 1, PILLAR)
     # Side rooms off the landing: perches and feathers.
-    c.rect(4, 5, 7, 5, CASTLE_FLOOR)
-    c.vline(7, 10, 11, CASTLE_FLOOR)
-    c.rect(19, 5, 7, 5, CASTLE_FLOOR)
-    c.vline(22, 10, 11, CASTLE_FLOOR)
+    c.rect(4, 5, 7, 5, METAL)
+    c.vline(7, 10, 11, METAL)
+    c.rect(19, 5, 7, 5, METAL)
+    c.vline(22, 10, 11, METAL)
     for x, y in ((5, 6), (9, 6), (20, 8), (24, 6)):
         c.put(x, y, BARREL)
     return c
@@ -154,18 +154,16 @@ def map46():
 
 def map47():
     # ゲアゲス城への出口: the shrine over the passage's mouth, on a barren ridge.
-    c = outdoors(47, "ゲアゲス城への出口", 40, 30, ground=DIRT, edge=ROCK, deco=(RUBBLE, ROCK, DIRT, DIRT))
-    c.border = CLIFF
+    c = outdoors(47, "ゲアゲス城への出口", 40, 30, ground=DIRT, edge=CLIFF, deco=(RUBBLE, DIRT, DIRT))
     c.rect(4, 18, 10, 8, RUIN_FLOOR)
     c.frame(4, 18, 10, 8, RUIN_WALL)
     c.slot(0, 8, 21, STAIRS_DOWN, "地下2階へ3")
     c.start(0, 8, 23)
-    c.put(8, 25, RUIN_FLOOR)
     for x, y in ((6, 20), (11, 20)):
         c.put(x, y, BROKEN_PILLAR)
-    path(c, [(8, 26), (8, 27), (30, 27), (30, 8), (34, 8)], RUIN_FLOOR)
-    c.rect(20, 8, 6, 14, CHASM)
+    c.rect(20, 1, 6, 28, CHASM)          # the rift: the one crossing is the old bridge
     c.hline(14, 20, 25, BRIDGE)
+    path(c, [(26, 14), (30, 14), (30, 8), (34, 8)], RUIN_FLOOR)
     path(c, [(8, 14), (20, 14)], RUIN_FLOOR)
     c.vline(8, 15, 17, RUIN_FLOOR)
     c.put(8, 18, RUIN_FLOOR)
@@ -177,8 +175,7 @@ def map47():
 
 def map48():
     # ゲアゲス城前: the dark castle behind a chasm; tent C pitched by the road.
-    c = outdoors(48, "ゲアゲス城前", 50, 40, ground=DIRT, edge=ROCK, deco=(RUBBLE, ROCK, DIRT, DIRT))
-    c.border = CLIFF
+    c = outdoors(48, "ゲアゲス城前", 50, 40, ground=DIRT, edge=CLIFF, deco=(RUBBLE, DIRT, DIRT))
     path(c, [(0, 30), (24, 30), (24, 14)], RUIN_FLOOR, 2)
     c.slot(0, 0, 30, RUIN_FLOOR, "祠へ")
     c.put(0, 31, ROCK)
@@ -190,7 +187,8 @@ def map48():
     c.rect(1, 16, 48, 4, CHASM)
     c.rect(24, 16, 2, 4, BRIDGE)
     c.rect(8, 1, 34, 14, CASTLE_WALL)
-    c.rect(10, 1, 30, 3, ROOF)
+    for x in range(9, 41, 2):            # battlements
+        c.put(x, 1, BROKEN_PILLAR)
     for x in (8, 13, 36, 41):
         c.rect(x, 4, 1, 11, PILLAR)
     for x in (16, 20, 29, 33):
@@ -239,9 +237,10 @@ def map50():
     return elevator(50, "ゲアゲス城・エレベーター", CASTLE_WALL)
 
 
-def quiz_floor(number, name, sign, seed, room_x):
+def quiz_floor(number, name, sign, seed, room_x, floor):
     # A floor with a quiz master's studio; its door plate beside the entrance.
     c = castle_floor(number, name)
+    c.rect(1, 1, 28, 22, floor)
     c.rect(13, 19, 4, 4, CASTLE_WALL)
     c.slot(0, 14, 19, ELEVATOR_DOOR, "エレベーター2へ")
     c.put(15, 19, ELEVATOR_DOOR)
@@ -249,24 +248,24 @@ def quiz_floor(number, name, sign, seed, room_x):
     c.rect(room_x, 1, 12, 8, CASTLE_WALL)
     c.rect(room_x + 1, 1, 10, 6, CARPET)   # the studio, seen through its glass
     c.slot(1, room_x + 5, 8, GREAT_DOOR, "クイズの間へ")
-    c.slot(2, room_x + 6, 8, SIGNPOST, sign)
+    c.slot(2, room_x + 6, 8, TABLET, sign)
     c.start(1, room_x + 5, 10)
-    c.scatter((PILLAR,), CASTLE_FLOOR, 17, seed, (1, 10, 28, 7))
+    c.scatter((PILLAR,), floor, 17, seed, (1, 10, 28, 7))
     clear = {(room_x + 5, 9), (room_x + 5, 10), (14, 17), (14, 18), (15, 18)}
     for p in clear:
-        c.put(*p, CASTLE_FLOOR)
+        c.put(*p, floor)
     path(c, [(14, 17), (14, 12), (room_x + 5, 12), (room_x + 5, 10)], RED_CARPET)
     return c
 
 
 def map51():
-    c = quiz_floor(51, "ゲアゲス城・2階", "看板", 51, 3)
+    c = quiz_floor(51, "ゲアゲス城・2階", "看板", 51, 3, WOOD)
     c.rect(18, 2, 9, 5, POOL)
     return c
 
 
 def map52():
-    c = quiz_floor(52, "ゲアゲス城・3階", "看板", 52, 16)
+    c = quiz_floor(52, "ゲアゲス城・3階", "看板", 52, 16, MOSS)
     for x in range(2, 13, 3):
         c.put(x, 3, SHELF)
         c.put(x + 1, 3, SHELF)
@@ -312,7 +311,7 @@ def map54():
 def map55():
     # ゲアゲス城・屋上: the open roof under a black sky; ゲアゲス waits at the far end.
     c = Canvas(55, "ゲアゲス城・屋上", 30, 26, 0)
-    c.rect(1, 1, 28, 24, CASTLE_FLOOR)
+    c.rect(1, 1, 28, 24, RUIN_FLOOR)     # weathered flagstones open to the sky
     c.frame(0, 0, 30, 26, CASTLE_WALL)
     for x in range(1, 29, 2):
         c.put(x, 0, PILLAR)
@@ -320,7 +319,8 @@ def map55():
     c.slot(0, 14, 22, ELEVATOR_DOOR, "エレベーター2へ")
     c.start(0, 14, 20)
     path(c, [(14, 21), (14, 4)], RED_CARPET, 2)
-    c.rect(10, 1, 10, 4, RED_CARPET)
+    c.rect(10, 1, 10, 4, CASTLE_FLOOR)
+    c.frame(10, 1, 10, 4, RED_CARPET)
     c.slot(1, 14, 3, MAGIC_CIRCLE, "最終ボスへ")
     c.put(15, 2, THRONE)
     for x, y in ((9, 1), (20, 1), (4, 10), (25, 10), (4, 17), (25, 17)):
