@@ -193,7 +193,9 @@ void DesktopPlatform::effectStop() {
 
 // --- Pictures ---------------------------------------------------------------
 
-void DesktopPlatform::enqueuePicture(const GameState& g, double showAt) {
+bool DesktopPlatform::enqueuePicture(const GameState& g, double showAt) {
+  composeWindow(g, scratch_);
+  if (scratch_ == newestPicture()) return false;  // the player sees it already: no present
   // Snapshots due within one refresh would never both be seen: keep the newer.
   if (queue_.empty() || showAt - queue_.back().showAt >= refreshMs_ || queue_.size() >= 64) {
     Snapshot s;
@@ -204,7 +206,8 @@ void DesktopPlatform::enqueuePicture(const GameState& g, double showAt) {
     }
     queue_.push_back(std::move(s));
   }
-  composeWindow(g, queue_.back().pixels);
+  std::swap(queue_.back().pixels, scratch_);
+  return true;
 }
 
 const std::vector<std::uint32_t>& DesktopPlatform::newestPicture() const {
@@ -319,13 +322,9 @@ int DesktopPlatform::run(GameState& g) {
     if (changeCheckDue && now - lastChangeCheck_ >= changeCheckMs_) {
       changeCheckDue = false;
       lastChangeCheck_ = now;
-      composeWindow(g, scratch_);
-      if (scratch_ != newestPicture()) {
-        enqueuePicture(g, std::max(now, pacer_.nextShow));
-        changeCheckMs_ = FramePacer::kChangeCheckMs;
-      } else {
-        changeCheckMs_ = std::min(2 * changeCheckMs_, FramePacer::kIdleChangeCheckMs);
-      }
+      changeCheckMs_ = enqueuePicture(g, std::max(now, pacer_.nextShow))
+                           ? FramePacer::kChangeCheckMs
+                           : std::min(2 * changeCheckMs_, FramePacer::kIdleChangeCheckMs);
     }
     presentDue(nowMs());
 

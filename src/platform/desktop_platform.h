@@ -49,7 +49,9 @@ class DesktopPlatform : public FolderPlatform {
     double showAt = 0;
     std::vector<std::uint32_t> pixels;
   };
-  void enqueuePicture(const GameState& g, double showAt);
+  // Queues the picture as it is now, to be shown at `showAt`; false when
+  // it is the picture already on its way to the screen.
+  bool enqueuePicture(const GameState& g, double showAt);
   bool presentDue(double now);
   const std::vector<std::uint32_t>& newestPicture() const;
   void present(const std::vector<std::uint32_t>& pixels);

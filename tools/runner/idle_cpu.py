@@ -23,10 +23,23 @@ SETTINGS = {"speed", "speed.", "fontcfg.txt", "savelist", "savelist.", "save1", 
             "save1.", "save2.", "save3.", ".lorvendale.lock"}
 
 
-def cpu_seconds(pid):
-    with open("/proc/%d/stat" % pid) as f:
+def cpu_seconds(stat_path):
+    with open(stat_path) as f:
         fields = f.read().rsplit(")", 1)[1].split()
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def per_thread(pid):
+    """CPU seconds by thread name: the game's own loop is the thread named like the program."""
+    out = {}
+    for tid in os.listdir("/proc/%d/task" % pid):
+        try:
+            with open("/proc/%d/task/%s/comm" % (pid, tid)) as f:
+                name = f.read().strip()
+            out[name] = out.get(name, 0) + cpu_seconds("/proc/%d/task/%s/stat" % (pid, tid))
+        except OSError:
+            pass
+    return out
 
 
 def main():
@@ -51,10 +64,16 @@ def main():
         time.sleep(args.settle)
         if game.poll() is not None:
             sys.exit("the game ended early with status %d" % game.returncode)
-        start_cpu, start = cpu_seconds(game.pid), time.monotonic()
+        stat = "/proc/%d/stat" % game.pid
+        start_cpu, start_threads, start = cpu_seconds(stat), per_thread(game.pid), time.monotonic()
         time.sleep(args.seconds)
-        used, elapsed = cpu_seconds(game.pid) - start_cpu, time.monotonic() - start
+        used, elapsed = cpu_seconds(stat) - start_cpu, time.monotonic() - start
+        threads = per_thread(game.pid)
         print("idle at the title: %.2f %% of one core (%.3f s CPU in %.1f s)" % (100 * used / elapsed, used, elapsed))
+        for name in sorted(threads, key=lambda n: -(threads[n] - start_threads.get(n, 0))):
+            share = threads[name] - start_threads.get(name, 0)
+            if share > 0:
+                print("  thread %-16s %.2f %%" % (name, 100 * share / elapsed))
     finally:
         game.send_signal(signal.SIGTERM)
         game.wait(timeout=20)
