@@ -178,3 +178,4 @@ class Canvas:
             f.write(text + "\n")
         return path
 BARRIER = 122
+REEF = 123

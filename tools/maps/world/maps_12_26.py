@@ -384,7 +384,7 @@ def map23():
     # lighthouse on the east point, the power station road to the north-east.
     c = outdoors(23, "海岸", 60, 38, seed=23)
     c.rect(1, 20, 58, 8, SAND)
-    c.rect(0, 28, 60, 10, ROCK)          # the reef: beyond it the open sea
+    c.rect(0, 28, 60, 10, REEF)          # the reef: beyond it the open sea
     c.rect(1, 28, 58, 9, WATER)
     c.rect(1, 31, 58, 6, DEEP)
     c.pad = lambda x, y: DEEP if y >= 28 else TREE
@@ -423,38 +423,45 @@ def map23():
 
 
 def map24():
-    # アクア島: the harbour in the south-west, the cave mouth under the hill,
-    # three chests: two on foot, one on the rock islet off the east shore.
-    c = Canvas(24, "アクア島", 52, 42, DEEP)
-    c.rect(1, 1, 50, 40, WATER)
-    c.frame(0, 0, 52, 42, ROCK)          # the reef: the sea beyond is too rough to sail
-    c.rect(6, 5, 34, 30, GRASS)
-    c.rect(4, 9, 2, 22, SAND)
-    c.rect(40, 8, 3, 24, SAND)
-    c.rect(8, 35, 30, 2, SAND)
-    c.rect(9, 3, 26, 2, SAND)
-    c.scatter((TREE, TREE, BUSH, TALLGRASS, FLOWERS), GRASS, 7, 24)
-    path(c, [(12, 34), (12, 20), (30, 20), (30, 12)], DIRT, 2)
-    # Harbour.
-    c.rect(8, 35, 6, 2, COBBLE)
-    c.slot(0, 10, 37, BRIDGE, "港へ")
-    c.vline(10, 37, 37, BRIDGE)
-    c.start(0, 10, 34)
+    # アクア島: a rounded island ringed by sand; the harbour in the south-west,
+    # the cave mouth under the northern hill, three chests: in the western wood,
+    # by the inland lake, and on the rock islet off the east shore (by boat).
+    c = Canvas(24, "アクア島", 54, 44, DEEP)
+    c.rect(1, 1, 52, 42, WATER)
+    c.frame(0, 0, 54, 44, REEF)          # the reef: the sea beyond is too rough to sail
+    land = ((26, 21, 17, 13), (15, 26, 10, 10), (34, 14, 10, 8), (20, 12, 9, 7))
+    for y in range(44):
+        for x in range(54):
+            if any(((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1 for cx, cy, rx, ry in land):
+                c.put(x, y, GRASS)
+    for y in range(1, 43):               # the beach: land that touches the sea
+        for x in range(1, 53):
+            if c.get(x, y) == GRASS and WATER in (c.get(x + 1, y), c.get(x - 1, y), c.get(x, y + 1), c.get(x, y - 1)):
+                c.put(x, y, SAND)
+    c.scatter((TREE, TREE, BUSH, TALLGRASS, FLOWERS), GRASS, 6, 24)
+    path(c, [(14, 34), (14, 24), (30, 24), (30, 13)], DIRT, 2)
+    # Harbour and its pier.
+    c.rect(11, 34, 6, 2, COBBLE)
+    c.vline(12, 36, 38, BRIDGE)
+    c.slot(0, 12, 39, BRIDGE, "港へ")
+    c.start(0, 13, 34)
     # The hill with the cave mouth.
-    c.rect(25, 6, 12, 5, ROCK)
-    c.slot(1, 30, 10, STAIRS_DOWN, "地下道へ")
-    c.start(1, 30, 12)
-    c.put(31, 10, ROCK)
-    # Chests: in the western wood, by the lake, and on the islet.
-    clear_deco(c, 6, 18, 8, 6, GRASS)
-    c.slot(2, 7, 19, CHEST, "宝箱")
-    c.rect(18, 25, 10, 6, WATER)
-    c.slot(3, 22, 24, CHEST, "宝箱")
-    clear_deco(c, 20, 21, 6, 3, GRASS)
-    c.rect(45, 18, 4, 5, SAND)
-    c.slot(4, 47, 20, CHEST, "宝箱")
+    c.rect(24, 5, 13, 7, ROCK)
+    c.rect(26, 4, 9, 1, ROCK)
+    c.slot(1, 30, 11, STAIRS_DOWN, "地下道へ")
+    c.start(1, 30, 13)
+    # Chests.
+    clear_deco(c, 8, 19, 8, 6, GRASS)
+    c.slot(2, 10, 22, CHEST, "宝箱")
+    path(c, [(10, 23), (14, 23)], DIRT)
+    c.rect(21, 27, 9, 5, WATER)          # the inland lake
+    c.rect(23, 28, 5, 3, DEEP)
+    c.slot(3, 25, 26, CHEST, "宝箱")
+    clear_deco(c, 22, 25, 7, 2, GRASS)
+    c.rect(47, 19, 4, 4, SAND)           # the islet
+    c.put(50, 19, ROCK)
+    c.slot(4, 48, 20, CHEST, "宝箱")
     return c
-
 
 def map25():
     # The island's first cave level: an underground lake, the sealed door to the

@@ -111,8 +111,8 @@ def map45():
     c.rect(7, 1, 8, 4, RED_CARPET)
     c.slot(1, 10, 2, CHEST, "宝箱")
     c.put(11, 2, MAGIC_CIRCLE)
-    c.put(8, 1, TORCH)
-    c.put(13, 1, TORCH)
+    c.put(8, 1, LAMP)                    # braziers by the altar
+    c.put(13, 1, LAMP)
     c.put(2, 2, PLANT)
     c.put(19, 2, PLANT)
     return c
