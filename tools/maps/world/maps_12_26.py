@@ -351,14 +351,14 @@ def map22():
     c.slot(6, 17, 21, DOORWAY, "退場")
     c.start(0, 16, 19)
     c.slot(7, 14, 18, SIGNPOST, "看板")
-    path(c, [(16, 20), (16, 4)], RUG, 2)
-    path(c, [(2, 10), (31, 10)], RUG, 2)
+    path(c, [(16, 20), (16, 4)], PLAZA, 2)
+    path(c, [(2, 10), (31, 10)], PLAZA, 2)
     # Show tent.
     c.rect(1, 2, 7, 6, TENT)
     c.slot(0, 3, 8, TENT_DOOR, "見世物小屋へ")
     c.slot(1, 4, 8, TENT_DOOR, "見世物小屋へ")
     c.start(1, 3, 11)
-    c.vline(3, 9, 10, RUG)
+    c.vline(3, 9, 10, PLAZA)
     # Fortune teller's booth.
     c.rect(13, 1, 8, 2, TENT)
     c.slot(2, 16, 3, TENT_DOOR, "占い")

@@ -10,7 +10,7 @@ def map27():
         c.put(x, y, LIGHTHOUSE_WALL)
     c.slot(0, 8, 15, DOORWAY, "海岸へ3")
     c.start(0, 8, 13)
-    c.rect(7, 5, 4, 4, RUG)
+    c.rect(7, 5, 4, 4, CARPET)
     c.slot(1, 9, 6, STAIRS_UP, "灯台最上階へ")
     c.put(8, 6, PILLAR)
     c.start(1, 9, 8)

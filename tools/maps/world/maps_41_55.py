@@ -200,8 +200,8 @@ def map48():
     return c
 
 
-def castle_floor(number, name, w=30, h=24):
-    c = indoors(number, name, w, h, CASTLE_FLOOR, CASTLE_WALL)
+def castle_floor(number, name, w=30, h=24, floor=CASTLE_FLOOR, wall=CASTLE_WALL):
+    c = indoors(number, name, w, h, floor, wall)
     for x in range(3, w - 2, 6):
         c.put(x, 0, TORCH)
     return c
@@ -274,12 +274,12 @@ def map52():
 
 def map53():
     # ゲアゲス城・4階: a long gallery of statues to メデューサ's door.
-    c = castle_floor(53, "ゲアゲス城・4階")
-    c.rect(13, 19, 4, 4, CASTLE_WALL)
+    c = castle_floor(53, "ゲアゲス城・4階", floor=DUNGEON_FLOOR, wall=BARE_WALL)
+    c.rect(13, 19, 4, 4, BARE_WALL)
     c.slot(0, 14, 19, ELEVATOR_DOOR, "エレベーター2へ")
     c.put(15, 19, ELEVATOR_DOOR)
     c.start(0, 13, 18)                   # beside the lift door: he arrives facing down
-    c.rect(1, 1, 28, 3, CASTLE_WALL)
+    c.rect(1, 1, 28, 3, BARE_WALL)
     c.slot(1, 14, 3, GREAT_DOOR, "中ボス7へ")
     c.slot(2, 15, 3, TABLET, "扉の札")
     c.start(1, 14, 5)
@@ -292,7 +292,7 @@ def map53():
 
 def map54():
     # ゲアゲス城・ゲアゲスの部屋前: the antechamber of 彩遅.
-    c = castle_floor(54, "ゲアゲス城・ゲアゲスの部屋前", 24, 20)
+    c = castle_floor(54, "ゲアゲス城・ゲアゲスの部屋前", 24, 20, floor=CARPET)
     c.slot(0, 11, 19, STAIRS_DOWN, "最後の城4階へ2")
     c.start(0, 11, 17)
     path(c, [(11, 18), (11, 3)], RED_CARPET, 2)
