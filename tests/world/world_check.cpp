@@ -326,6 +326,16 @@ struct AllOf {
 };
 const AllOf kAllOf[] = {{44, 1, 0}};
 
+// What the route needs before the second member's art (walls standing): the
+// tower basement's lever, the tower's golden statues and its stairs up.
+struct BeforeTheArt {
+  int map;
+  int fromStart;
+  std::vector<int> slots;
+};
+const BeforeTheArt kBeforeTheArt[] = {
+    {14, 0, {0, 2}}, {15, 0, {1}}, {16, 0, {1, 2, 3}}, {17, 0, {1}}, {18, 0, {1}}};
+
 }  // namespace
 
 std::vector<std::string> checkWorld(const World& w) {
@@ -391,6 +401,15 @@ std::vector<std::string> checkRoutes(const World& w) {
     for (int s : b.slots)
       if (s < m.slots && onFootReach.count(m.slot(s)))
         m.fail("slot " + std::to_string(s), "reachable on foot; only the boat should get there");
+  }
+  for (const BeforeTheArt& need : kBeforeTheArt) {
+    const auto it = maps.find(need.map);
+    if (it == maps.end() || need.fromStart >= it->second.starts) continue;
+    const Map& m = it->second;
+    const std::set<Cell> walk = reachable(m, m.g->tileMap, {m.start(need.fromStart)});
+    for (int s : need.slots)
+      if (s < m.slots && !walk.count(m.slot(s)) && !faceable(m.slot(s), walk))
+        m.fail("slot " + std::to_string(s), "lies behind a breakable wall, but the route needs it before the art");
   }
   for (const AllOf& gate : kAllOf) {
     const auto it = maps.find(gate.map);

@@ -26,8 +26,9 @@ std::vector<std::string> checkWorld(const World& w);
 // event table (every story condition counted as met, walls broken, and the
 // scenes, shops and warps that put the hero on a start); from each map's
 // arrival points every slot that leads away can be walked to (the boat
-// counts); the slots meant for the boat alone cannot be walked to; and the
-// harpy's door stays shut while any one of its barriers stands.
+// counts); the slots meant for the boat alone cannot be walked to; the
+// harpy's door stays shut while any one of its barriers stands; and what the
+// tower's climb needs lies before no breakable wall.
 std::vector<std::string> checkRoutes(const World& w);
 
 // Doors that bounce: walking onto a trigger that changes the map puts the

@@ -171,6 +171,17 @@ TEST(World, RoutesFailNamingTheCause) {
     EXPECT_NE(out.find("map 1: the route leads here, but the map was not built"), std::string::npos) << out;
     EXPECT_NE(out.find("map 8: cannot be reached from map 1"), std::string::npos) << out;
   }
+  {
+    // The tower's fourth floor with its stairs up behind a cracked wall.
+    Small s{{"#####",
+             "#.w.#",
+             "#.###",
+             "#...#",
+             "#####"},
+            {{1, 3}, {3, 1}, {2, 1}}, {{3, 3}, {1, 1}}, 18};
+    const std::string out = joined(checkRoutes(World{attrFile(), {{18, s.files()}}}));
+    EXPECT_NE(out.find("map 18 slot 1: lies behind a breakable wall"), std::string::npos) << out;
+  }
   const std::string byBoat = joined(checkRoutes(World{attrFile(), {{13, towerFront('~').files()}}}));
   EXPECT_EQ(byBoat.find("only the boat"), std::string::npos) << byBoat;
   const std::string onFoot = joined(checkRoutes(World{attrFile(), {{13, towerFront('.').files()}}}));
