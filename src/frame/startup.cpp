@@ -13,21 +13,6 @@ namespace lv {
 
 namespace {
 
-// The pace of every timed mode by speed class: the slow classes tick as fast
-// as they can and move far per tick, class 2 ticks slower in small steps.
-void fillSpeedTables(GameState& g) {
-  g.walkTicks = {{{10, 2}, {10, 31}, {70, 31}}};
-  g.rollTicks = {10, 10, 47};
-  g.animTicks = {1, 1, 10};
-  g.menuTicks = {10, 10, 50};
-  g.effectTicks = {1, 1, 10};
-  g.boxWipeStep = {7, 7, 1};
-  g.irisWipeStep = {3, 3, 1};
-  g.battleMoveStep = {3, 3, 1};
-  g.bounceStep = {4, 4, 1};
-  g.quizTimeStep = {1, 1, 5};
-}
-
 void fillColourTable(GameState& g) {
   g.colourTable = {rgb(64, 64, 64),  rgb(0, 0, 255),   rgb(255, 0, 0),   rgb(255, 0, 255),
                    rgb(0, 255, 255), rgb(0, 255, 255), rgb(255, 255, 0), rgb(255, 255, 255)};
@@ -43,6 +28,21 @@ bool readSettings(GameState& g) {
 }
 
 }  // namespace
+
+// The pace of every timed mode by speed class: the slow classes tick as fast
+// as they can and move far per tick, class 2 ticks slower in small steps.
+void fillSpeedTables(GameState& g) {
+  g.walkTicks = {{{10, 2}, {10, 31}, {70, 31}}};
+  g.rollTicks = {10, 10, 47};
+  g.animTicks = {1, 1, 10};
+  g.menuTicks = {10, 10, 50};
+  g.effectTicks = {1, 1, 10};
+  g.boxWipeStep = {7, 7, 1};
+  g.irisWipeStep = {3, 3, 1};
+  g.battleMoveStep = {3, 3, 1};
+  g.bounceStep = {4, 4, 1};
+  g.quizTimeStep = {1, 1, 5};
+}
 
 void Form_Load(GameState& g, unsigned seed) {
   // 1 (the single-instance check) and 3 (placing the window) are the desktop's.

@@ -18,4 +18,8 @@ struct AssetError : std::runtime_error {
 // `seed` seeds g.rng. Throws AssetError when an asset cannot be loaded.
 void Form_Load(GameState& g, unsigned seed);
 
+// The speed tables of every timed mode by speed class (part of start-up;
+// tests that run a mode without the whole start-up use it too).
+void fillSpeedTables(GameState& g);
+
 }  // namespace lv

@@ -8,6 +8,7 @@
 #include "field/triggers.h"
 #include "field/walking.h"
 #include "frame/main_loop.h"
+#include "frame/startup.h"
 #include "presentation/surfaces.h"
 #include "support/fake_platform.h"
 
@@ -27,12 +28,7 @@ struct Field {
     GameState& s = *g;
     s.platform = &platform;
     layoutSurfaces(s);
-    s.walkTicks = {{{10, 2}, {10, 31}, {70, 31}}};
-    s.animTicks = {1, 1, 10};
-    s.menuTicks = {10, 10, 50};
-    s.effectTicks = {1, 1, 10};
-    s.boxWipeStep = {7, 7, 1};
-    s.irisWipeStep = {3, 3, 1};
+    fillSpeedTables(s);
     s.speedClass = speedClass;
     s.walkFrames = s.walkTicks[static_cast<std::size_t>(speedClass)][1];
     s.dirDelta = {{{0, 1, 0, -1}, {-1, 0, 1, 0}}};

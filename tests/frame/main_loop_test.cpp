@@ -17,13 +17,7 @@ struct Game {
   Game() {
     g->platform = &platform;
     layoutSurfaces(*g);
-    g->walkTicks = {{{10, 2}, {10, 31}, {70, 31}}};
-    g->rollTicks = {10, 10, 47};
-    g->animTicks = {1, 1, 10};
-    g->menuTicks = {10, 10, 50};
-    g->effectTicks = {1, 1, 10};
-    g->boxWipeStep = {7, 7, 1};
-    g->irisWipeStep = {3, 3, 1};
+    fillSpeedTables(*g);
   }
 };
 
