@@ -346,7 +346,7 @@ def map21():
 
 def map22():
     # Inside the dome: the show tent west, the fortune teller north, the rest area east.
-    c = indoors(22, "えみゅーず02ドーム内", 34, 22, CARPET, TENT_STRIPES)
+    c = indoors(22, "えみゅーず02ドーム内", 34, 22, CARPET, TOWN_WALL)
     c.slot(5, 16, 21, DOORWAY, "退場")
     c.slot(6, 17, 21, DOORWAY, "退場")
     c.start(0, 16, 19)
@@ -354,19 +354,19 @@ def map22():
     path(c, [(16, 20), (16, 4)], PLAZA, 2)
     path(c, [(2, 10), (31, 10)], PLAZA, 2)
     # Show tent.
-    c.rect(1, 2, 7, 6, TENT)
+    c.rect(1, 2, 7, 6, TENT_STRIPES)
     c.slot(0, 3, 8, TENT_DOOR, "見世物小屋へ")
     c.slot(1, 4, 8, TENT_DOOR, "見世物小屋へ")
     c.start(1, 3, 11)
     c.vline(3, 9, 10, PLAZA)
     # Fortune teller's booth.
-    c.rect(13, 1, 8, 2, TENT)
+    c.rect(13, 1, 8, 2, TENT_STRIPES)
     c.slot(2, 16, 3, TENT_DOOR, "占い")
     c.start(2, 17, 5)
     c.put(14, 3, PLANT)
     c.put(19, 3, PLANT)
     # Rest area (the game corner's benches).
-    c.rect(26, 2, 7, 6, TENT)
+    c.rect(26, 2, 7, 6, TENT_STRIPES)
     c.slot(3, 28, 8, TENT_DOOR, "休憩")
     c.slot(4, 29, 8, TENT_DOOR, "休憩")
     c.start(3, 29, 11)
