@@ -12,6 +12,7 @@
 #include "frame/frame_state.h"
 #include "frame/party_state.h"
 #include "menus/menu_state.h"
+#include "menus/services_state.h"
 #include "persistence/persistence_state.h"
 #include "presentation/presentation_state.h"
 #include "story/story_state.h"
@@ -26,6 +27,7 @@ struct GameState : FrameState,
                    FieldState,
                    StoryState,
                    MenuState,
+                   ServicesState,
                    BattleState,
                    DataState,
                    PersistenceState {
@@ -48,6 +50,7 @@ struct GameState : FrameState,
     FieldState::members(v);
     StoryState::members(v);
     MenuState::members(v);
+    ServicesState::members(v);
     BattleState::members(v);
     DataState::members(v);
     PersistenceState::members(v);

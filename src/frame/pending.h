@@ -9,6 +9,7 @@ namespace lv {
 void アニメーション(GameState& g);
 void 敵遭遇(GameState& g, int battleNo);
 void 戦闘開始(GameState& g);
+// Empties the bag slot of the item being used (selectedSlot).
 void アイテム消耗(GameState& g);
 // The quiz's continuation after an answer's pause.
 void クイズ次へ(GameState& g);

@@ -6,6 +6,8 @@
 #include "frame/pending.h"
 #include "field/triggers.h"
 #include "menus/cursor.h"
+#include "menus/field_items.h"
+#include "menus/field_magic.h"
 #include "menus/item_list.h"
 #include "menus/list_keys.h"
 #include "menus/setup.h"
@@ -28,7 +30,7 @@ constexpr KeyHandler later(const char* name) { return {name, nullptr}; }
 const std::array<ScreenHandlers, 23> kScreens = {{
     // 1 field command menu
     {{"コマンドカーソル上", コマンドカーソル上}, {"コマンドカーソル下", コマンドカーソル下},
-     ignored, ignored, later("コマンド決定"), {"コマンド取消", コマンド取消}},
+     ignored, ignored, {"コマンド決定", コマンド決定}, {"コマンド取消", コマンド取消}},
     // 2 item list in battle
     {{"アイテムカーソル上", アイテムカーソル上}, {"アイテムカーソル下", アイテムカーソル下},
      {"アイテムページ後退", アイテムページ後退}, {"アイテムページ前進", アイテムページ前進},
@@ -37,10 +39,9 @@ const std::array<ScreenHandlers, 23> kScreens = {{
     // 3 item list on the field
     {{"アイテムカーソル上", アイテムカーソル上}, {"アイテムカーソル下", アイテムカーソル下},
      {"アイテムページ後退", アイテムページ後退}, {"アイテムページ前進", アイテムページ前進},
-     later("アイテム決定"),
-     later("アイテム取り消し")},
+     {"アイテム決定", アイテム決定}, {"アイテム取り消し", アイテム取り消し}},
     // 4 magic type choice
-    {{"選択上", 選択上}, {"選択下", 選択下}, ignored, ignored, later("選択決定"),
+    {{"選択上", 選択上}, {"選択下", 選択下}, ignored, ignored, {"選択決定", 選択決定},
      {"選択取り消し", 選択取り消し}},
     // 5 file list of the title screen: no cancel
     {{"ファイル上", ファイル上}, {"ファイル下", ファイル下}, ignored, ignored,
@@ -52,14 +53,14 @@ const std::array<ScreenHandlers, 23> kScreens = {{
     {{"ファイル上", ファイル上}, {"ファイル下", ファイル下}, ignored, ignored,
      later("ファイル決定"), {"ファイル取消", ファイル取消}},
     // 8 member choice, right-hand window
-    {{"誰上", 誰上}, {"誰下", 誰下}, ignored, ignored, later("誰決定"), later("誰取消")},
+    {{"誰上", 誰上}, {"誰下", 誰下}, ignored, ignored, {"誰決定", 誰決定}, {"誰取消", 誰取消}},
     // 9 member choice, left-hand window
-    {{"誰上", 誰上}, {"誰下", 誰下}, ignored, ignored, later("誰決定"), later("誰取消")},
+    {{"誰上", 誰上}, {"誰下", 誰下}, ignored, ignored, {"誰決定", 誰決定}, {"誰取消", 誰取消}},
     // 10 port service choice
     {later("選択2上"), later("選択2下"), ignored, ignored, later("選択2決定"),
      later("選択2取り消し")},
     // 11 warp destination list
-    {{"ワープ上", ワープ上}, {"ワープ下", ワープ下}, ignored, ignored, later("ワープ決定"),
+    {{"ワープ上", ワープ上}, {"ワープ下", ワープ下}, ignored, ignored, {"ワープ決定", ワープ決定},
      {"ワープ取消", ワープ取消}},
     // 12 setup: machine speed class: no cancel
     {{"設定上", 設定上}, {"設定下", 設定下}, ignored, ignored, {"設定決定", 設定決定}, ignored},
@@ -88,7 +89,8 @@ const std::array<ScreenHandlers, 23> kScreens = {{
     // 21 spell list in battle
     {later("魔法上"), later("魔法下"), ignored, ignored, later("魔法決定"), later("魔法取消")},
     // 22 spell list on the field
-    {later("魔法上"), later("魔法下"), ignored, ignored, later("魔法決定"), later("魔法取消")},
+    {{"魔法上", 魔法上}, {"魔法下", 魔法下}, ignored, ignored, {"魔法決定", 魔法決定},
+     {"魔法取消", 魔法取消}},
     // 23 setup: font: no cancel
     {{"設定上", 設定上}, {"設定下", 設定下}, ignored, ignored, {"設定決定", 設定決定}, ignored},
 }};

@@ -6,6 +6,8 @@
 #include "field/number_code.h"
 #include "frame/pending.h"
 #include "menus/cursor.h"
+#include "menus/field_items.h"
+#include "menus/field_magic.h"
 #include "menus/item_list.h"
 #include "presentation/sound.h"
 #include "presentation/surface_ops.h"
@@ -120,7 +122,7 @@ const std::array<Drawer, 23> kWindows = {
     drawItemList, drawItemList,                // 2, 3 item lists
     drawMagicTypeChoice,                       // 4 recovery or secret art
     drawFileList, drawFileList, drawFileList,  // 5 title, 6 load, 7 save
-    nullptr, nullptr,                          // 8, 9 member choice
+    drawMemberChoice, drawMemberChoice,        // 8, 9 member choice
     nullptr,                                   // 10 port services
     drawWarpList,                              // 11 warp destinations
     drawSpeedChoice,                           // 12 setup: speed class
@@ -132,7 +134,7 @@ const std::array<Drawer, 23> kWindows = {
     drawFloorList,                             // 18 elevator floors
     nullptr,                                   // 19 goods list
     drawnByTheQuiz,                            // 20 quiz answers
-    nullptr, nullptr,                          // 21, 22 spell lists
+    drawSpellList, drawSpellList,              // 21, 22 spell lists
     drawFontChoice,                            // 23 setup: font
 };
 
