@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "field/map_files.h"
+#include "menus/field_items.h"
+#include "menus/field_magic.h"
+#include "menus/windows.h"
+#include "services_fixture.h"
+
+namespace lv::test {
+namespace {
+
+// Opens the field item list with `item` in the first slot under the cursor.
+void openItems(ServicesFixture& f, std::vector<int> items) {
+  f.g.inventory = {};
+  for (std::size_t i = 0; i < items.size(); ++i) f.g.inventory[i] = items[i];
+  f.g.commandCursor = 0;
+  f.g.menuScreen = 1;
+  f.press(ServicesFixture::kEnter);
+  ASSERT_EQ(f.g.menuScreen, 3);
+  f.takeSounds();
+}
+
+// A potion with everybody well is refused before any member choice; with
+// one member hurt only that member can be chosen, and using it heals 16 and
+// uses the potion up.
+TEST(FieldItems, HealingItemNeedsSomeoneHurtAndOnlyTheHurtCanBeChosen) {
+  ServicesFixture f;
+  openItems(f, {1});
+  f.press(ServicesFixture::kEnter);
+  EXPECT_EQ(f.g.menuScreen, 3);
+  EXPECT_EQ(f.takeSounds(), std::vector<std::string>{"Buzzer.wav"});
+  EXPECT_FALSE(f.g.whto.visible);
+
+  f.g.hp[1] = 50;
+  f.press(ServicesFixture::kEnter);
+  ASSERT_EQ(f.g.menuScreen, 8);
+  EXPECT_TRUE(f.g.whto.visible);
+  EXPECT_EQ(f.g.whto.height, 4 + 32 * 3);
+  f.press(ServicesFixture::kEnter);  // the hero is not hurt
+  EXPECT_EQ(f.g.menuScreen, 8);
+  EXPECT_EQ(f.takeSounds(), std::vector<std::string>{"Buzzer.wav"});
+  f.press(ServicesFixture::kDown);
+  f.takeSounds();
+  f.press(ServicesFixture::kEnter);
+  EXPECT_EQ(f.g.hp[1], 66);
+  EXPECT_EQ(f.count(1), 0);
+  EXPECT_EQ(f.g.menuScreen, 3);
+  EXPECT_FALSE(f.g.whto.visible);
+  EXPECT_EQ(f.takeSounds(), std::vector<std::string>{"hphealin.wav"});
+}
+
+// The drink item 41 restores 40 MP and is refused when nobody lacks MP.
+TEST(FieldItems, DrinkRestoresMpOnlyWhereItIsShort) {
+  ServicesFixture f;
+  openItems(f, {41});
+  f.press(ServicesFixture::kEnter);
+  EXPECT_EQ(f.g.menuScreen, 3);
+  f.g.mp[2] = 1;
+  f.press(ServicesFixture::kEnter);
+  ASSERT_EQ(f.g.menuScreen, 8);
+  EXPECT_EQ(f.g.whoBlocked[0], 1);
+  EXPECT_EQ(f.g.whoBlocked[2], 0);
+  f.g.whoCursor = 2;
+  f.press(ServicesFixture::kEnter);
+  EXPECT_EQ(f.g.mp[2], 40);
+}
+
+// Equipping: on a member with no weapon the slot empties; on one with a
+// weapon the old one takes the slot and the list is tidied; armour the
+// member may not wear is refused and nothing changes.
+TEST(FieldItems, EquippingSwapsThroughTheSlot) {
+  ServicesFixture f;
+  openItems(f, {1, 16});  // the list is tidied: potion first, then the weapon
+  f.g.itemRow = 1;
+  f.press(ServicesFixture::kEnter);
+  ASSERT_EQ(f.g.menuScreen, 8);
+  f.press(ServicesFixture::kEnter);  // on the hero, who has nothing
+  EXPECT_EQ(f.g.weaponId[0], 3);
+  EXPECT_EQ(f.count(16), 0);
+  EXPECT_EQ(f.g.menuScreen, 3);
+
+  f.g.inventory[1] = 15;
+  f.g.itemRow = 1;
+  f.press(ServicesFixture::kEnter);
+  f.press(ServicesFixture::kEnter);
+  EXPECT_EQ(f.g.weaponId[0], 1);
+  EXPECT_EQ(f.g.inventory[1], 16);  // the old weapon is back in the bag
+  f.takeSounds();
+
+  f.g.inventory[2] = 31;  // armour 6, only the first companion may wear it
+  f.g.itemRow = 2;
+  f.press(ServicesFixture::kEnter);
+  f.press(ServicesFixture::kEnter);
+  EXPECT_EQ(f.g.armorId[0], 0);
+  EXPECT_EQ(f.count(31), 1);
+  EXPECT_EQ(f.g.menuScreen, 3);
+  EXPECT_EQ(f.takeSounds(), std::vector<std::string>{"Buzzer.wav"});
+}
+
+struct Caster {
+  ServicesFixture f;
+  // Opens the spell list of member index 0 with spell slot 0.
+  void open(int mp) {
+    f.g.mp[0] = mp;
+    f.g.spellCount[0] = 1;
+    f.g.menuScreen = 4;
+    f.g.magicTypeCursor = 0;
+    f.press(ServicesFixture::kEnter);
+    ASSERT_EQ(f.g.menuScreen, 9);
+    f.press(ServicesFixture::kEnter);
+    ASSERT_EQ(f.g.menuScreen, 22);
+    f.takeSounds();
+  }
+};
+
+// A caster with exactly the cost may cast; one MP less is refused even when
+// the accessory would lower the cost. The party heal skips a statue.
+TEST(FieldMagic, CostIsCheckedWithoutTheAccessoryAndPartyHealSkipsStatues) {
+  Caster c;
+  GameState& g = c.f.g;
+  const int spell = g.memberSpellId[0][0];
+  const int cost = g.memberSpellCost[0][0];
+  ASSERT_GT(cost, 0);
+  g.hp[1] = 10;
+  g.accessoryId[0] = 5;
+  c.open(cost - 1);
+  c.f.press(ServicesFixture::kEnter);
+  EXPECT_EQ(c.f.takeSounds(), std::vector<std::string>{"Buzzer.wav"});
+  EXPECT_EQ(g.menuScreen, 22);
+
+  g.mp[0] = cost;
+  c.f.press(ServicesFixture::kEnter);
+  ASSERT_EQ(g.menuScreen, 8);
+  g.whoCursor = 1;
+  c.f.press(ServicesFixture::kEnter);
+  EXPECT_EQ(g.hp[1], std::min(100, 10 + g.spellPower[spell]));
+  EXPECT_EQ(g.mp[0], 1);  // the accessory saved one MP
+  EXPECT_EQ(g.menuScreen, 22);
+
+  // The whole-party spell.
+  g.hp[1] = g.hp[2] = 10;
+  g.ailment[2] = 5;
+  g.mp[0] = 40;
+  g.actor = 1;
+  マップ上味方回復選択対象(g, 5, 1);
+  回復マップ上(g);
+  EXPECT_EQ(g.hp[1], 60);
+  EXPECT_EQ(g.hp[2], 10);
+  EXPECT_EQ(g.effectTarget, 6);
+}
+
+// The hero's art calls the boat and walking resumes; the second member's
+// art breaks the wall in front of him with the explosion, and elsewhere
+// does nothing.
+TEST(FieldMagic, SecretArtsCallTheBoatAndBreakWalls) {
+  ServicesFixture f;
+  GameState& g = f.g;
+  g.dirDelta = {{{0, 1, 0, -1}, {-1, 0, 1, 0}}};
+  g.artLearned = {1, 1, 0, 0};
+  g.menuScreen = 4;
+  g.magicTypeCursor = 1;
+  f.press(ServicesFixture::kEnter);
+  ASSERT_EQ(g.menuScreen, 9);
+  EXPECT_EQ(g.whoBlocked[2], 1);  // the third member has no art
+  f.press(ServicesFixture::kEnter);
+  EXPECT_EQ(g.boatState, 1);
+  EXPECT_EQ(g.gameMode, 5);
+
+  g.mapNo = 14;
+  g.playerX = 10;
+  g.playerY = 10;
+  g.facing = 2;
+  g.slotX[7] = 10;
+  g.slotY[7] = 12;  // not in front
+  special(g, 1);
+  EXPECT_EQ(g.wallBroken[1], 0);
+  g.slotY[7] = 11;
+  f.takeSounds();
+  special(g, 1);
+  EXPECT_EQ(g.wallBroken[1], 1);
+  EXPECT_EQ(f.takeSounds(), std::vector<std::string>{"EXPLOSIO.wav"});
+  EXPECT_EQ(g.gameMode, 5);
+}
+
+// The valuables window waits for a key and then the command menu is back.
+TEST(FieldMenu, ValuablesWaitForAKeyThenTheMenuIsBack) {
+  ServicesFixture f;
+  f.g.menuScreen = 1;
+  f.g.commandCursor = 2;
+  f.press(ServicesFixture::kEnter);
+  EXPECT_TRUE(f.g.import.visible);
+  EXPECT_EQ(f.g.gameMode, 2);
+  f.g.keyCode = ServicesFixture::kEnter;
+  kwtt(f.g);
+  EXPECT_FALSE(f.g.import.visible);
+  EXPECT_EQ(f.g.gameMode, 3);
+  EXPECT_EQ(f.g.menuScreen, 1);
+}
+
+}  // namespace
+}  // namespace lv::test
