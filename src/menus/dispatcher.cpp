@@ -10,6 +10,7 @@
 #include "menus/field_magic.h"
 #include "menus/item_list.h"
 #include "menus/list_keys.h"
+#include "menus/name_entry.h"
 #include "menus/setup.h"
 #include "menus/windows.h"
 
@@ -45,13 +46,13 @@ const std::array<ScreenHandlers, 23> kScreens = {{
      {"選択取り消し", 選択取り消し}},
     // 5 file list of the title screen: no cancel
     {{"ファイル上", ファイル上}, {"ファイル下", ファイル下}, ignored, ignored,
-     later("ファイル決定"), ignored},
+     {"ファイル決定", ファイル決定}, ignored},
     // 6 file list for loading
     {{"ファイル上", ファイル上}, {"ファイル下", ファイル下}, ignored, ignored,
-     later("ファイル決定"), {"ファイル取消", ファイル取消}},
+     {"ファイル決定", ファイル決定}, {"ファイル取消", ファイル取消}},
     // 7 file list for saving
     {{"ファイル上", ファイル上}, {"ファイル下", ファイル下}, ignored, ignored,
-     later("ファイル決定"), {"ファイル取消", ファイル取消}},
+     {"ファイル決定", ファイル決定}, {"ファイル取消", ファイル取消}},
     // 8 member choice, right-hand window
     {{"誰上", 誰上}, {"誰下", 誰下}, ignored, ignored, {"誰決定", 誰決定}, {"誰取消", 誰取消}},
     // 9 member choice, left-hand window
@@ -74,8 +75,8 @@ const std::array<ScreenHandlers, 23> kScreens = {{
     {later("戦いアイテム"), later("戦い退却"), later("戦い魔法"), later("戦い攻撃"),
      later("戦い決定"), ignored},
     // 16 name entry
-    {later("名前入力上"), later("名前入力下"), later("名前入力左"), later("名前入力右"),
-     later("名前入力決定"), later("名前入力取消")},
+    {{"名前入力上", 名前入力上}, {"名前入力下", 名前入力下}, {"名前入力左", 名前入力左},
+     {"名前入力右", 名前入力右}, {"名前入力決定", 名前入力決定}, {"名前入力取消", 名前入力取消}},
     // 17 battle target
     {ignored, ignored, later("対象選択左"), later("対象選択右"), later("対象選択決定"),
      later("対象選択取消")},

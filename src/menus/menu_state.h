@@ -39,6 +39,17 @@ struct MenuState {
   // Setup: 0 choosing the speed class, 1 choosing the font.
   int setupStep = 0;
 
+  // Name entry: the name being built, its length in characters (at most
+  // nameMax), the mode (0 choose, 1 edit, 2 confirm), the grid cursor ([0]
+  // the cell under it, [1] the cell it moves to) and the grid page.
+  std::string heroName;
+  int nameLength = 0;
+  int nameMax = 4;
+  int nameMode = 0;
+  Arr<int, 1> gridCol{}, gridRow{};
+  int gridPage = 0;
+  int gridCursorFresh = 0;  // 1: the cursor is not drawn yet
+
   // Quiz data [question 0..200][set 0..1] (text\quiz.txt); answer 0 is correct.
   Arr<int, 1> questionCount{};
   Arr2<std::string, 200, 1> questionText{};
@@ -59,6 +70,8 @@ struct MenuState {
     LV_MEMBER(battleCommand); LV_MEMBER(targetSide); LV_MEMBER(targetCursor);
     LV_MEMBER(targetBlocked);
     LV_MEMBER(setupStep);
+    LV_MEMBER(heroName); LV_MEMBER(nameLength); LV_MEMBER(nameMax); LV_MEMBER(nameMode);
+    LV_MEMBER(gridCol); LV_MEMBER(gridRow); LV_MEMBER(gridPage); LV_MEMBER(gridCursorFresh);
     LV_MEMBER(questionCount); LV_MEMBER(questionText); LV_MEMBER(answerText);
   }
 };

@@ -9,6 +9,11 @@
 #include "menus/field_items.h"
 #include "menus/field_magic.h"
 #include "menus/item_list.h"
+#include "menus/name_entry.h"
+#include "persistence/save_file.h"
+#include "persistence/save_list.h"
+#include "frame/main_loop.h"
+#include "frame/transitions.h"
 #include "presentation/sound.h"
 #include "presentation/surface_ops.h"
 #include "presentation/text.h"
@@ -129,7 +134,7 @@ const std::array<Drawer, 23> kWindows = {
     drawBuyOrSell,                             // 13 shop: buy or sell
     nullptr,                                   // 14 sell list
     nullptr,                                   // 15 battle command cross
-    nullptr,                                   // 16 name entry
+    drawNameEntry,                             // 16 name entry
     nullptr,                                   // 17 battle target
     drawFloorList,                             // 18 elevator floors
     nullptr,                                   // 19 goods list
@@ -167,6 +172,53 @@ void アイテム一覧(GameState& g) {
 
 void ファイル上(GameState& g) { fileCursorMove(g, -1); }
 void ファイル下(GameState& g) { fileCursorMove(g, +1); }
+
+namespace {
+
+// ファイル決定完了: the confirm sound, and the list put away.
+void ファイル決定完了(GameState& g) {
+  Soundpl(g, kConfirmSound);
+  g.Msgbx2.visible = false;
+  for (int k = 0; k < 4; ++k) answerBar(g, k).visible = false;
+}
+
+}  // namespace
+
+void ファイル決定(GameState& g) {
+  const int k = g.fileCursor;
+  if (k == 3) {
+    ファイル決定完了(g);
+    名前入力前(g);
+    return;
+  }
+  if (k < 0 || k > 2) return;
+  if (g.menuScreen == 7) {
+    ファイル決定完了(g);
+    総合(g, 0);
+    filesave(g, saveFileName(k));
+    g.saveLevel[k] = g.level[0];
+    g.saveMap[k] = g.mapNo;
+    セーブ一覧書き込み(g);
+    総合(g, 5);
+    return;
+  }
+  if (g.saveMap[k] >= kEmptySaveSlot) {
+    Soundpl(g, kRefusalSound);
+    return;
+  }
+  総合(g, 0);
+  ファイル決定完了(g);
+  if (g.menuScreen == 5) {
+    セーブファイル展開(g);
+    return;
+  }
+  // The load list of the field: the load follows a closing transition.
+  bitBlt(g.buffer2, 0, 0, 800, 576, g.sprite, 0, 0, Rop::Copy);
+  g.afterEffect = 7;
+  g.sceneStep = 0;
+  画面エフェクト初期(g, 2);
+  総合(g, 1);
+}
 
 void ファイル取消(GameState& g) {
   g.keyCode = 0;

@@ -18,6 +18,11 @@ void clearWindow(Surface& s);
 // refusal sound; the bar cursor is redrawn once either way.
 void ファイル上(GameState& g);
 void ファイル下(GameState& g);
+// Enter on the file lists: "スタート" opens name entry; a used slot on the
+// title's list resumes that game, on the load list it is loaded after a
+// closing transition; the save list writes any slot; an empty slot cannot be
+// played or loaded.
+void ファイル決定(GameState& g);
 // Shift on the load and save lists: back to the field command menu.
 void ファイル取消(GameState& g);
 

@@ -142,6 +142,10 @@ void Fprces(GameState& g, int x, int y, const std::string& text, int slot) {
   }
 }
 
+void drawCharCell(GameState& g, Surface& target, int x, int y, const std::string& ch) {
+  drawGlyph(g, target, x, y, ch, fontCharNumber(g, ch), 7);
+}
+
 void キャラクター名変換(GameState& g, std::string& 変換対象文字) {
   std::string out;
   int state = 0;

@@ -20,6 +20,11 @@ namespace lv {
 // to the starting x once x passes 672.
 void Fprces(GameState& g, int x, int y, const std::string& text, int slot);
 
+// One character in the 32 x 32 cell at (x, y) of `target`, as Fprces draws
+// it in colour 7 but without wrapping: the name entry's grid reaches past
+// the wrap column.
+void drawCharCell(GameState& g, Surface& target, int x, int y, const std::string& ch);
+
 // Scenario line (page シナリオID, line シナリオ行) with its key arrow in the
 // bottom message window; sceneStep + 1.
 void Message(GameState& g, int シナリオID, int シナリオ行);

@@ -1,5 +1,6 @@
 #include "story/scene_engine.h"
 
+#include "story/opening.h"
 #include "story/title.h"
 
 namespace lv {
@@ -7,6 +8,7 @@ namespace lv {
 std::span<const SceneStep> sceneScript(int n) {
   switch (n) {
     case 1: return titleScript();
+    case 2: return openingScript();
     default: return {};
   }
 }
