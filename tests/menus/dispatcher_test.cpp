@@ -60,12 +60,12 @@ TEST(Dispatcher, ScreensOutsideTheTableLeaveTheKeyStored) {
 // names the missing handler once however often it is pressed.
 TEST(Dispatcher, MissingHandlerTakesTheKeyAndIsNamedOnce) {
   MenuFixture f;
-  f.g.menuScreen = 16;
+  f.g.menuScreen = 17;
   f.press(kEnter);
   f.press(kEnter);
   EXPECT_EQ(f.g.keyCode, 0);
   EXPECT_EQ(std::count_if(f.platform.logLines.begin(), f.platform.logLines.end(),
-                          [](const std::string& l) { return l.find("名前入力決定") != std::string::npos; }),
+                          [](const std::string& l) { return l.find("対象選択決定") != std::string::npos; }),
             1);
 }
 
