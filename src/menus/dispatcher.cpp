@@ -8,10 +8,12 @@
 #include "menus/cursor.h"
 #include "menus/field_items.h"
 #include "menus/field_magic.h"
+#include "menus/inns_ports.h"
 #include "menus/item_list.h"
 #include "menus/list_keys.h"
 #include "menus/name_entry.h"
 #include "menus/setup.h"
+#include "menus/shops.h"
 #include "menus/windows.h"
 
 namespace lv {
@@ -58,19 +60,20 @@ const std::array<ScreenHandlers, 23> kScreens = {{
     // 9 member choice, left-hand window
     {{"誰上", 誰上}, {"誰下", 誰下}, ignored, ignored, {"誰決定", 誰決定}, {"誰取消", 誰取消}},
     // 10 port service choice
-    {later("選択2上"), later("選択2下"), ignored, ignored, later("選択2決定"),
-     later("選択2取り消し")},
+    {{"選択2上", 選択2上}, {"選択2下", 選択2下}, ignored, ignored, {"選択2決定", 選択2決定},
+     {"選択2取り消し", 選択2取り消し}},
     // 11 warp destination list
     {{"ワープ上", ワープ上}, {"ワープ下", ワープ下}, ignored, ignored, {"ワープ決定", ワープ決定},
      {"ワープ取消", ワープ取消}},
     // 12 setup: machine speed class: no cancel
     {{"設定上", 設定上}, {"設定下", 設定下}, ignored, ignored, {"設定決定", 設定決定}, ignored},
     // 13 shop: buy or sell
-    {{"選択3上", 選択3上}, {"選択3下", 選択3下}, ignored, ignored, later("選択3決定"),
-     later("選択3取り消し")},
+    {{"選択3上", 選択3上}, {"選択3下", 選択3下}, ignored, ignored, {"選択3決定", 選択3決定},
+     {"選択3取り消し", 選択3取り消し}},
     // 14 shop: sell list
-    {later("売却カーソル上"), later("売却カーソル下"), later("売却ページ後退"),
-     later("売却ページ前進"), later("売却決定"), later("売却取り消し")},
+    {{"売却カーソル上", 売却カーソル上}, {"売却カーソル下", 売却カーソル下},
+     {"売却ページ後退", 売却ページ後退}, {"売却ページ前進", 売却ページ前進},
+     {"売却決定", 売却決定}, {"売却取り消し", 売却取り消し}},
     // 15 battle command cross: no cancel
     {later("戦いアイテム"), later("戦い退却"), later("戦い魔法"), later("戦い攻撃"),
      later("戦い決定"), ignored},
@@ -84,7 +87,7 @@ const std::array<ScreenHandlers, 23> kScreens = {{
     {{"階数上", 階数上}, {"階数下", 階数下}, ignored, ignored, {"階数決定", 階数決定},
      {"階数取消", 階数取消}},
     // 19 shop: goods list
-    {later("店上"), later("店下"), ignored, ignored, later("店決定"), later("店取消")},
+    {{"店上", 店上}, {"店下", 店下}, ignored, ignored, {"店決定", 店決定}, {"店取消", 店取消}},
     // 20 quiz answers: no cancel
     {later("クイズ上"), later("クイズ下"), ignored, ignored, later("クイズ決定"), ignored},
     // 21 spell list in battle

@@ -4,6 +4,8 @@
 #include "field/walking.h"
 #include "frame/main_loop.h"
 #include "frame/pending.h"
+#include "menus/inns_ports.h"
+#include "menus/shops.h"
 #include "presentation/sound.h"
 #include "presentation/surface_ops.h"
 #include "presentation/text.h"
@@ -142,7 +144,9 @@ std::span<const SceneStep> serviceScript(int n) {
     case 39: return kPowerOn;
     case 40: return kFloorRefused;
     case 41: return kRestAtHome;
-    default: return {};
+    default:
+      if (auto shop = shopScript(n); !shop.empty()) return shop;
+      return innPortScript(n);
   }
 }
 

@@ -1,6 +1,6 @@
 // The service scenes of mode 6: chests' outcomes, switches, the power, the
-// elevator's refusal, a rest at home, the partner check of the tower (and,
-// later, shops, inns and ports). Each is a table of one-tick steps like the
+// elevator's refusal, a rest at home, the partner check of the tower, and
+// the shops, inns and ports (shops.h, inns_ports.h). Each is a table of one-tick steps like the
 // story scenes.
 #pragma once
 #include <span>

@@ -8,12 +8,14 @@
 #include "menus/cursor.h"
 #include "menus/field_items.h"
 #include "menus/field_magic.h"
+#include "menus/inns_ports.h"
 #include "menus/item_list.h"
 #include "menus/name_entry.h"
 #include "persistence/save_file.h"
 #include "persistence/save_list.h"
 #include "frame/main_loop.h"
 #include "frame/transitions.h"
+#include "menus/shops.h"
 #include "presentation/sound.h"
 #include "presentation/surface_ops.h"
 #include "presentation/text.h"
@@ -128,16 +130,16 @@ const std::array<Drawer, 23> kWindows = {
     drawMagicTypeChoice,                       // 4 recovery or secret art
     drawFileList, drawFileList, drawFileList,  // 5 title, 6 load, 7 save
     drawMemberChoice, drawMemberChoice,        // 8, 9 member choice
-    nullptr,                                   // 10 port services
+    drawPortChoice,                            // 10 port services
     drawWarpList,                              // 11 warp destinations
     drawSpeedChoice,                           // 12 setup: speed class
     drawBuyOrSell,                             // 13 shop: buy or sell
-    nullptr,                                   // 14 sell list
+    drawSellList,                              // 14 sell list
     nullptr,                                   // 15 battle command cross
     drawNameEntry,                             // 16 name entry
     nullptr,                                   // 17 battle target
     drawFloorList,                             // 18 elevator floors
-    nullptr,                                   // 19 goods list
+    drawGoods,                                 // 19 goods list
     drawnByTheQuiz,                            // 20 quiz answers
     drawSpellList, drawSpellList,              // 21, 22 spell lists
     drawFontChoice,                            // 23 setup: font

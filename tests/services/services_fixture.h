@@ -1,6 +1,7 @@
 // A game for the service tests: the menu fixture's surfaces and sounds, the
 // game's real tables and word files, and a party of three on the first town.
 #pragma once
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -8,6 +9,8 @@
 #include "../menus/menu_fixture.h"
 #include "data/game_tables.h"
 #include "frame/main_loop.h"
+#include "frame/startup.h"
+#include "menus/dispatcher.h"
 
 namespace lv::test {
 
@@ -18,10 +21,21 @@ inline std::string sourceFile(const std::string& rel) {
   return s.str();
 }
 
+// A file of the built runtime folder, by its game name ("map\\data\\map3.").
+inline std::string gameFile(std::string name) {
+  std::replace(name.begin(), name.end(), '\\', '/');
+  std::ifstream in(std::string(LV_ASSET_DIR) + "/" + name, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
 struct ServicesFixture : MenuFixture {
   ServicesFixture() {
     for (const char* f : {"scenario", "quiz", "staffroll", "names"})
       platform.files[std::string("text\\") + f + ".txt"] = sourceFile(std::string("content/text/") + f + ".txt");
+    fillSpeedTables(g);
+    g.keyWaitNext = 1;
     setFixedNames(g);
     メインデータ展開(g);
     buildMemberSpellLists(g);
@@ -34,10 +48,41 @@ struct ServicesFixture : MenuFixture {
     }
     g.memberName[0] = "ユウ";
     g.mapNo = 3;
+    // The maps a crossing lands on.
+    for (const char* n : {"23", "24"})
+      for (const char* kind : {"map", "event", "st_pos"}) {
+        const std::string name = std::string("map\\data\\") + kind + n + ".";
+        platform.files[name] = gameFile(name);
+      }
   }
 
   // Keys as the key events store them.
   static constexpr int kUp = 2, kDown = 4, kEnter = 5, kShift = 6;
+
+  // Runs ticks, pressing Enter whenever a scene waits for a key and letting
+  // every tune end at once, until the game is in a menu, on the field or in
+  // a story scene (or `limit` ticks have passed).
+  void serve(int limit = 5000) {
+    for (int t = 0; t < limit; ++t) {
+      if (g.gameMode == 3 || g.gameMode == 5 || g.gameMode == 4) return;
+      g.bgmOpen = false;
+      if (g.gameMode == 6) g.keyCode = kEnter;
+      total_Timer(g);
+    }
+  }
+
+  // Starts service scene n and serves it.
+  void visit(int n) {
+    evttr2(g, n);
+    serve();
+  }
+
+  // One key on the menu on show, then the scene it starts, if any.
+  void key(int k) {
+    ASSERT_EQ(g.gameMode, 3);
+    press(k);
+    serve();
+  }
 
   int count(int item) const {
     int n = 0;

@@ -1,0 +1,299 @@
+#include "menus/inns_ports.h"
+
+#include <algorithm>
+
+#include "field/map_files.h"
+#include "field/walking.h"
+#include "frame/main_loop.h"
+#include "frame/transitions.h"
+#include "menus/cursor.h"
+#include "menus/shops.h"
+#include "menus/windows.h"
+#include "presentation/screen_ops.h"
+#include "presentation/sound.h"
+#include "presentation/surface_ops.h"
+#include "presentation/text.h"
+
+namespace lv {
+
+namespace {
+
+constexpr int kFirstPort = 6, kSecondPort = 9;  // their exit codes
+constexpr int kLodging = 256, kBoatFare = 160;  // per member
+
+// A night's stay: the price per member, its lines, the tune played once,
+// the exit code after the night and the start position when it cannot be paid.
+struct Inn {
+  int scene, price;
+  int pricePage, priceLine, poorPage, poorLine;
+  const char* music;
+  int exitCode, poorStart;
+};
+constexpr Inn kInns[] = {
+    {9, 128, 5, 87, 5, 88, "midi\\chinan.mid", 11, 1},
+    {27, 450, 14, 36, 14, 37, "midi\\skytowns.mid", 10, 2},
+};
+const Inn& innOf(const GameState& g) { return g.serviceNo == 27 ? kInns[1] : kInns[0]; }
+
+int cost(const GameState& g, int perMember) { return perMember * g.partySize; }
+bool secondPort(const GameState& g) { return g.serviceNo == 21 || g.serviceNo == 22; }
+
+void leaveBy(GameState& g, int exitCode) {
+  総合(g, 0);
+  g.shopNo = exitCode;
+  店を出る2(g);
+}
+
+// 9 and 27: the inns.
+constexpr SceneStep kInn[] = {
+    [](GameState& g) { openPicture(g, "graphic\\event\\inn."); },
+    [](GameState& g) { 画面エフェクト処理(g); },
+    [](GameState& g) {
+      g.msgbx.visible = true;
+      Message(g, innOf(g).pricePage, innOf(g).priceLine);
+    },
+    [](GameState& g) { kwtt(g); },
+    [](GameState& g) { g.sceneStep = g.gold >= cost(g, innOf(g).price) ? 6 : 9; },
+    [](GameState& g) {
+      g.gold -= cost(g, innOf(g).price);
+      完全回復(g);
+      Midistop(g);
+      Midiplay(g, innOf(g).music, 0);
+      closeScene(g);
+    },
+    [](GameState& g) { 画面エフェクト処理(g); },
+    [](GameState& g) {
+      if (g.bgmOpen) return;  // until the tune has ended
+      leaveBy(g, innOf(g).exitCode);
+    },
+    [](GameState& g) { Message(g, innOf(g).poorPage, innOf(g).poorLine); },
+    [](GameState& g) { kwtt(g); },
+    [](GameState& g) { closeScene(g); },
+    [](GameState& g) { 画面エフェクト処理(g); },
+    [](GameState& g) {
+      総合(g, 0);
+      g.facing = 2;
+      g.startIndex = innOf(g).poorStart;
+      mapdisp1(g);  // the map's music keeps playing
+    },
+};
+
+// 14: the first port's greeting, then its three services.
+constexpr SceneStep kFirstPortEntry[] = {
+    [](GameState& g) {
+      Midistop(g);
+      Midiplay(g, "midi\\beachh.mid", 1);
+      openPicture(g, "graphic\\event\\seahouse.");
+    },
+    [](GameState& g) { 画面エフェクト処理(g); },
+    [](GameState& g) { sayFresh(g, 7, 1); },
+    [](GameState& g) { kwtt(g); },
+    [](GameState& g) { Message(g, 7, 2); },
+    [](GameState& g) { kwtt(g); },
+    [](GameState& g) {
+      g.msgbx.visible = false;
+      選択肢準備(g, 0);
+    },
+};
+
+// 19: the second port's greeting, then its two services.
+constexpr SceneStep kSecondPortEntry[] = {
+    [](GameState& g) {
+      Midistop(g);
+      Midiplay(g, "midi\\port.mid", 1);
+      openPicture(g, "graphic\\event\\port.");
+    },
+    [](GameState& g) { 画面エフェクト処理(g); },
+    [](GameState& g) { sayFresh(g, 8, 0); },
+    [](GameState& g) { kwtt(g); },
+    [](GameState& g) { Message(g, 8, 1); },
+    [](GameState& g) { kwtt(g); },
+    [](GameState& g) {
+      g.msgbx.visible = false;
+      選択肢準備(g, 1);
+    },
+};
+
+// 16: the first port's goods.
+constexpr SceneStep kPortShop[] = {
+    [](GameState& g) { sayFresh(g, 7, 6); },
+    [](GameState& g) { kwtt(g); },
+    [](GameState& g) {
+      g.msgbx.visible = false;
+      総合(g, 0);
+      g.boughtFlag = 0;
+      買うか売るか準備(g, kFirstPort);
+    },
+};
+
+// 20: leaving the second port.
+constexpr SceneStep kSecondPortFarewell[] = {
+    [](GameState& g) { closeScene(g); },
+    [](GameState& g) { 画面エフェクト処理(g); },
+    [](GameState& g) { leaveBy(g, kSecondPort); },
+};
+
+// 17 and 21: a night at a port.
+constexpr SceneStep kPortLodging[] = {
+    [](GameState& g) {
+      clearSurface(g.msgbx);
+      g.msgbx.visible = true;
+      if (g.gold >= cost(g, kLodging)) {
+        Message(g, 7, 4);
+      } else {
+        g.sceneStep = 7;
+      }
+    },
+    [](GameState& g) { kwtt(g); },
+    [](GameState& g) {
+      g.gold -= cost(g, kLodging);
+      完全回復(g);
+      Midistop(g);
+      Midiplay(g, secondPort(g) ? "midi\\ports.mid" : "midi\\beachs.mid", 0);
+      closeScene(g);
+    },
+    [](GameState& g) { 画面エフェクト処理(g); },
+    [](GameState& g) {
+      if (g.bgmOpen) return;
+      leaveBy(g, secondPort(g) ? kSecondPort : kFirstPort);
+    },
+    [](GameState&) {},  // not reached
+    [](GameState& g) {
+      if (secondPort(g)) {
+        Message(g, 8, 2);
+      } else {
+        Message(g, 7, 5);
+      }
+    },
+    [](GameState& g) { kwtt(g); },
+    [](GameState& g) {
+      // Out at once, without the closing transition; the keeper's window
+      // goes with the party.
+      g.msgbx.visible = false;
+      leaveBy(g, secondPort(g) ? kSecondPort : kFirstPort);
+    },
+};
+
+// 18 and 22: the boat crossings.
+constexpr SceneStep kBoat[] = {
+    [](GameState& g) {
+      clearSurface(g.msgbx);
+      g.msgbx.visible = true;
+      g.sceneStep += 1;
+    },
+    [](GameState& g) { g.sceneStep = g.gold >= cost(g, kBoatFare) ? 3 : 15; },
+    [](GameState& g) {
+      if (secondPort(g)) {
+        Message(g, 8, 10);
+      } else {
+        Message(g, 7, 8);
+      }
+    },
+    [](GameState& g) { kwtt(g); },
+    [](GameState& g) {
+      if (secondPort(g)) {
+        Message(g, 8, 11);
+      } else {
+        Message(g, 7, 9);
+      }
+    },
+    [](GameState& g) { kwtt(g); },
+    [](GameState& g) { closeScene(g); },
+    [](GameState& g) { 画面エフェクト処理(g); },
+    [](GameState& g) {
+      g.gold -= cost(g, kBoatFare);
+      Midistop(g);
+      Midiplay(g, "midi\\boat.mid", 1);
+      openPicture(g, "graphic\\event\\boat.");
+    },
+    [](GameState& g) { 画面エフェクト処理(g); },
+    [](GameState& g) {
+      g.keyWaitNext = 1;
+      kwtt(g);  // the crossing stays on show until a key
+    },
+    [](GameState& g) { closeScene(g); },
+    [](GameState& g) { 画面エフェクト処理(g); },
+    [](GameState& g) {
+      総合(g, 0);
+      if (!secondPort(g)) {
+        g.warpCount = std::max(g.warpCount, 6);
+        g.boatTaken = 1;
+        loadMapSet(g, 24);
+        f_bgm(g, g.mapNo);
+        g.facing = 2;
+        g.startIndex = 0;
+        mapdisp1(g);
+      } else if (g.crystalHeld[0] == 1 && g.bossBeaten[2] == 0) {
+        evttr(g, 21);
+      } else {
+        g.facing = 2;
+        loadMapSet(g, 23);
+        f_bgm(g, g.mapNo);
+        g.startIndex = 1;
+        mapdisp1(g);
+      }
+    },
+    [](GameState& g) {
+      if (secondPort(g)) {
+        Message(g, 8, 2);
+      } else {
+        Message(g, 7, 5);
+      }
+    },
+    [](GameState& g) { kwtt(g); },
+    [](GameState& g) { closeScene(g); },
+    [](GameState& g) { 画面エフェクト処理(g); },
+    [](GameState& g) { leaveBy(g, secondPort(g) ? kSecondPort : kFirstPort); },
+};
+
+}  // namespace
+
+std::span<const SceneStep> innPortScript(int n) {
+  switch (n) {
+    case 9: case 27: return kInn;
+    case 14: return kFirstPortEntry;
+    case 16: return kPortShop;
+    case 17: case 21: return kPortLodging;
+    case 18: case 22: return kBoat;
+    case 19: return kSecondPortEntry;
+    case 20: return kSecondPortFarewell;
+    default: return {};
+  }
+}
+
+void 選択肢準備(GameState& g, int set) {
+  g.serviceSet = set;
+  resizeSurface(g.choice2, 196, 4 + 32 * (3 - set));
+  g.choice2.visible = true;
+  g.menuScreen = 10;
+  g.serviceCursor = 0;
+  アイテム一覧(g);
+  総合(g, 3);
+}
+
+void drawPortChoice(GameState& g) {
+  clearWindow(g.choice2);
+  Fprces(g, 0, 0, g.serviceSet == 0 ? "買い物に来た#船を借りたい#休憩" : "船を借りたい#休憩", kChoice2Slot);
+  選択2カーソル(g);
+}
+
+void 選択2上(GameState& g) { listCursorMove(g, g.serviceCursor, 2 - g.serviceSet, -1, 選択2カーソル); }
+void 選択2下(GameState& g) { listCursorMove(g, g.serviceCursor, 2 - g.serviceSet, +1, 選択2カーソル); }
+
+void 選択2決定(GameState& g) {
+  g.keyCode = 0;
+  g.choice2.visible = false;
+  constexpr int kFirst[] = {16, 18, 17};
+  constexpr int kSecond[] = {22, 21};
+  const int c = std::clamp(g.serviceCursor, 0, 2 - g.serviceSet);
+  evttr2(g, g.serviceSet == 0 ? kFirst[c] : kSecond[c]);
+}
+
+void 選択2取り消し(GameState& g) {
+  g.keyCode = 0;
+  g.choice2.visible = false;
+  g.shopNo = g.serviceSet == 0 ? kFirstPort : kSecondPort;
+  店を出る(g);
+}
+
+}  // namespace lv

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "services_fixture.h"
+
+namespace lv::test {
+namespace {
+
+using F = ServicesFixture;
+
+// The first town's inn costs 128 a member: a party of three pays 384 and is
+// restored; with 383 the keeper refuses and the party is put back at start
+// position 1 unchanged.
+TEST(Inns, FirstTownInnForThree) {
+  for (const int gold : {384, 383}) {
+    F f;
+    f.g.gold = gold;
+    f.g.hp[1] = 3;
+    f.g.ailment[2] = 1;
+    f.visit(9);
+    EXPECT_EQ(f.g.gameMode, 5);
+    if (gold == 384) {
+      EXPECT_EQ(f.g.gold, 0);
+      EXPECT_EQ(f.g.hp[1], 100);
+      EXPECT_EQ(f.g.ailment[2], 0);
+      EXPECT_EQ(f.g.shopNo, 11);
+    } else {
+      EXPECT_EQ(f.g.gold, 383);
+      EXPECT_EQ(f.g.hp[1], 3);
+      EXPECT_EQ(f.g.ailment[2], 1);
+    }
+    EXPECT_EQ(f.g.startIndex, 1);
+  }
+}
+
+// Shift at the port's shop goes back to the port choice instead of leaving;
+// Shift there leaves the port.
+TEST(Ports, ShopShiftReturnsToThePortChoice) {
+  F f;
+  f.visit(14);
+  ASSERT_EQ(f.g.menuScreen, 10);
+  EXPECT_EQ(f.g.choice2.height, 4 + 32 * 3);
+  f.key(F::kEnter);  // 買い物に来た
+  ASSERT_EQ(f.g.menuScreen, 13);
+  EXPECT_EQ(f.g.shopNo, 6);
+  f.key(F::kShift);
+  EXPECT_EQ(f.g.menuScreen, 10);
+  EXPECT_TRUE(f.g.choice2.visible);
+  f.key(F::kShift);
+  EXPECT_EQ(f.g.gameMode, 5);
+  EXPECT_EQ(f.g.startIndex, 1);
+}
+
+// The first crossing makes at least six warp destinations known; the return
+// crossing with the water crystal before the third boss leads into story
+// scene 21; without money the keeper sends the party out.
+TEST(Ports, BoatCrossings) {
+  F f;
+  f.g.warpCount = 3;
+  f.g.gold = 480;
+  f.visit(14);
+  f.key(F::kDown);
+  f.key(F::kEnter);  // 船を借りたい
+  EXPECT_EQ(f.g.gold, 0);
+  EXPECT_EQ(f.g.mapNo, 24);
+  EXPECT_EQ(f.g.warpCount, 6);
+  EXPECT_EQ(f.g.boatTaken, 1);
+
+  f.g.gold = 479;
+  f.visit(19);
+  ASSERT_EQ(f.g.menuScreen, 10);
+  f.key(F::kEnter);
+  EXPECT_EQ(f.g.gold, 479);
+  EXPECT_EQ(f.g.gameMode, 5);
+  EXPECT_EQ(f.g.mapNo, 24);
+
+  f.g.gold = 480;
+  f.g.crystalHeld[0] = 1;
+  f.visit(19);
+  f.key(F::kEnter);
+  EXPECT_EQ(f.g.gameMode, 4);
+  EXPECT_EQ(f.g.sceneNo, 21);
+}
+
+}  // namespace
+}  // namespace lv::test
