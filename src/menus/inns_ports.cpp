@@ -78,39 +78,34 @@ constexpr SceneStep kInn[] = {
     },
 };
 
-// 14: the first port's greeting, then its three services.
-constexpr SceneStep kFirstPortEntry[] = {
-    [](GameState& g) {
-      Midistop(g);
-      Midiplay(g, "midi\\beachh.mid", 1);
-      openPicture(g, "graphic\\event\\seahouse.");
-    },
-    [](GameState& g) { 画面エフェクト処理(g); },
-    [](GameState& g) { sayFresh(g, 7, 1); },
-    [](GameState& g) { kwtt(g); },
-    [](GameState& g) { Message(g, 7, 2); },
-    [](GameState& g) { kwtt(g); },
-    [](GameState& g) {
-      g.msgbx.visible = false;
-      選択肢準備(g, 0);
-    },
+// 14 and 19: a port's greeting with its prices, then its services (set 0
+// the first port's three, set 1 the second port's two).
+struct Port {
+  const char* music;
+  const char* picture;
+  int page, line1, line2;
 };
+constexpr Port kPorts[] = {
+    {"midi\\beachh.mid", "graphic\\event\\seahouse.", 7, 1, 2},
+    {"midi\\port.mid", "graphic\\event\\port.", 8, 0, 1},
+};
+int portSet(const GameState& g) { return g.serviceNo == 19 ? 1 : 0; }
+const Port& portOf(const GameState& g) { return kPorts[portSet(g)]; }
 
-// 19: the second port's greeting, then its two services.
-constexpr SceneStep kSecondPortEntry[] = {
+constexpr SceneStep kPortEntry[] = {
     [](GameState& g) {
       Midistop(g);
-      Midiplay(g, "midi\\port.mid", 1);
-      openPicture(g, "graphic\\event\\port.");
+      Midiplay(g, portOf(g).music, 1);
+      openPicture(g, portOf(g).picture);
     },
     [](GameState& g) { 画面エフェクト処理(g); },
-    [](GameState& g) { sayFresh(g, 8, 0); },
+    [](GameState& g) { sayFresh(g, portOf(g).page, portOf(g).line1); },
     [](GameState& g) { kwtt(g); },
-    [](GameState& g) { Message(g, 8, 1); },
+    [](GameState& g) { Message(g, portOf(g).page, portOf(g).line2); },
     [](GameState& g) { kwtt(g); },
     [](GameState& g) {
       g.msgbx.visible = false;
-      選択肢準備(g, 1);
+      選択肢準備(g, portSet(g));
     },
 };
 
@@ -251,11 +246,10 @@ constexpr SceneStep kBoat[] = {
 std::span<const SceneStep> innPortScript(int n) {
   switch (n) {
     case 9: case 27: return kInn;
-    case 14: return kFirstPortEntry;
+    case 14: case 19: return kPortEntry;
     case 16: return kPortShop;
     case 17: case 21: return kPortLodging;
     case 18: case 22: return kBoat;
-    case 19: return kSecondPortEntry;
     case 20: return kSecondPortFarewell;
     default: return {};
   }
