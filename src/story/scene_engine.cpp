@@ -1,6 +1,8 @@
 #include "story/scene_engine.h"
 
 #include "story/opening.h"
+#include "story/scenes_china.h"
+#include "story/scenes_home.h"
 #include "story/title.h"
 
 namespace lv {
@@ -9,6 +11,8 @@ std::span<const SceneStep> sceneScript(int n) {
   switch (n) {
     case 1: return titleScript();
     case 2: return openingScript();
+    case 3: case 4: case 5: case 6: case 7: return homeScene(n);
+    case 8: case 9: case 10: case 11: case 12: case 13: return chinaScene(n);
     default: return {};
   }
 }

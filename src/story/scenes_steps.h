@@ -195,6 +195,45 @@ void battle(GameState& g) {
   startBattle(g, k);
 }
 
+// --- Story values: conditions and assignments ----------------------------------
+
+template <int i, int v>
+bool storyIs(const GameState& g) { return g.storyFlag[i] == v; }
+template <int i, int v>
+bool bossIs(const GameState& g) { return g.bossBeaten[i] == v; }
+template <int i, int v>
+bool switchIs(const GameState& g) { return g.mapSwitch[i] == v; }
+template <int i, int v>
+bool questIs(const GameState& g) { return g.questFlag[i] == v; }
+template <int i, int v>
+bool crystalIs(const GameState& g) { return g.crystalHeld[i] == v; }
+template <int i, int v>
+bool artIs(const GameState& g) { return g.artLearned[i] == v; }
+template <int n>
+bool partyAtLeast(const GameState& g) { return g.partySize >= n; }
+template <int n>
+bool statuesAtLeast(const GameState& g) { return g.goldStatues >= n; }
+template <Cond c>
+bool no(const GameState& g) { return !c(g); }
+template <Cond a, Cond b>
+bool both(const GameState& g) { return a(g) && b(g); }
+
+template <int i, int v>
+void setStory(GameState& g) { g.storyFlag[i] = v; }
+template <int i, int v>
+void setBoss(GameState& g) { g.bossBeaten[i] = v; }
+template <int i, int v>
+void setSwitch(GameState& g) { g.mapSwitch[i] = v; }
+template <int i, int v>
+void setQuest(GameState& g) { g.questFlag[i] = v; }
+template <int i, int v>
+void setCrystal(GameState& g) { g.crystalHeld[i] = v; }
+template <int i, int v>
+void setArt(GameState& g) { g.artLearned[i] = v; }
+inline void addStatue(GameState& g) { g.goldStatues += 1; }
+// The lasting changes of the current map applied again after a switch.
+inline void reapplyMap(GameState& g) { fin_prces(g); }
+
 // --- Party operations -----------------------------------------------------------
 
 // Every member present well, with full HP and MP.

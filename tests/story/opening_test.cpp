@@ -13,15 +13,12 @@ namespace {
 // music, whatever game was played before it.
 TEST(Opening, EveryLineOnceThenMapOne) {
   SceneFixture f;
-  f.g.mapNo = 30;
+  f.onMap(30);
   f.g.startIndex = 3;
   f.g.facing = 0;
   f.play(2);
   const auto t = f.trace();
-  std::vector<std::string> shown;
-  std::copy_if(t.begin(), t.end(), std::back_inserter(shown),
-               [](const std::string& s) { return s.find('-') != std::string::npos; });
-  EXPECT_EQ(shown, cells(0, 0, 43));
+  EXPECT_EQ(SceneFixture::linesOf(t), cells(0, 0, 43));
 
   std::vector<std::string> pictures, music;
   for (const auto& s : t) {

@@ -7,6 +7,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,9 +58,12 @@ struct SceneFixture {
     }
     // A party of one at level 1 on map 3, as a game might stand.
     newParty(1);
-    g.mapNo = 3;
+    onMap(3);
     g.facing = 1;
   }
+
+  // The party stands on map n, its files loaded.
+  void onMap(int n) { loadMapSet(g, n); }
 
   // A party of `size` members at level 5, all well.
   void newParty(int size) {
@@ -105,13 +109,40 @@ struct SceneFixture {
     return out;
   }
   // The lines shown since the last call, "page-line".
-  std::vector<std::string> lines() {
+  std::vector<std::string> lines() { return linesOf(trace()); }
+  static std::vector<std::string> linesOf(const std::vector<std::string>& t) {
     std::vector<std::string> out;
-    for (const std::string& t : trace())
-      if (t.find('-') != std::string::npos) out.push_back(t);
+    for (const std::string& s : t)
+      if (s.find('-') != std::string::npos) out.push_back(s);
     return out;
   }
 };
+
+// The scene ended back on the field: the opening transition into walking
+// is under way on `map` at start position `start`.
+inline void expectField(const SceneFixture& f, int map, int start, int facing) {
+  EXPECT_EQ(f.g.gameMode, 1);
+  EXPECT_EQ(f.g.afterEffect, 1);
+  EXPECT_EQ(f.g.mapNo, map);
+  EXPECT_EQ(f.g.startIndex, start);
+  EXPECT_EQ(f.g.playerX, 10 + start);
+  EXPECT_EQ(f.g.facing, facing);
+  EXPECT_FALSE(f.g.msgbx.visible);
+}
+
+// The scene ended in scripted battle k: the closing iris is under way.
+inline void expectBattle(const SceneFixture& f, int k) {
+  EXPECT_EQ(f.g.gameMode, 1);
+  EXPECT_EQ(f.g.afterEffect, 5);
+  EXPECT_EQ(f.g.battleNo, k);
+  EXPECT_EQ(f.g.effectKind, 4);
+  EXPECT_FALSE(f.g.msgbx.visible);
+}
+
+// How many pieces of music were started in a trace.
+inline long musicStarts(const std::vector<std::string>& t) {
+  return std::count_if(t.begin(), t.end(), [](const std::string& s) { return s.rfind("♪", 0) == 0; });
+}
 
 // "p-from" .. "p-to".
 inline std::vector<std::string> cells(int page, int from, int to) {
