@@ -20,6 +20,5 @@ void 戦闘開始(GameState& g) { notYet(g, "戦闘開始 (battle start)"); }
 void アイテム消耗(GameState& g) {
   if (g.selectedSlot >= 0 && g.selectedSlot <= 39) g.inventory[static_cast<std::size_t>(g.selectedSlot)] = 0;
 }
-void クイズ次へ(GameState& g) { notYet(g, "クイズ次へ (the quiz)"); }
 
 }  // namespace lv

@@ -11,7 +11,7 @@ void 敵遭遇(GameState& g, int battleNo);
 void 戦闘開始(GameState& g);
 // Empties the bag slot of the item being used (selectedSlot).
 void アイテム消耗(GameState& g);
-// The quiz's continuation after an answer's pause.
+// The quiz's continuation after an answer's pause (menus/quiz.cpp).
 void クイズ次へ(GameState& g);
 
 // Logs `what` once per game through the platform's log.

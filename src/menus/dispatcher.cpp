@@ -11,6 +11,7 @@
 #include "menus/inns_ports.h"
 #include "menus/item_list.h"
 #include "menus/list_keys.h"
+#include "menus/quiz.h"
 #include "menus/name_entry.h"
 #include "menus/setup.h"
 #include "menus/shops.h"
@@ -89,7 +90,8 @@ const std::array<ScreenHandlers, 23> kScreens = {{
     // 19 shop: goods list
     {{"店上", 店上}, {"店下", 店下}, ignored, ignored, {"店決定", 店決定}, {"店取消", 店取消}},
     // 20 quiz answers: no cancel
-    {later("クイズ上"), later("クイズ下"), ignored, ignored, later("クイズ決定"), ignored},
+    {{"クイズ上", クイズ上}, {"クイズ下", クイズ下}, ignored, ignored, {"クイズ決定", クイズ決定},
+     ignored},
     // 21 spell list in battle
     {later("魔法上"), later("魔法下"), ignored, ignored, later("魔法決定"), later("魔法取消")},
     // 22 spell list on the field
@@ -100,7 +102,7 @@ const std::array<ScreenHandlers, 23> kScreens = {{
 }};
 
 // The quiz clock runs on every tick of the quiz answers, key or not.
-constexpr KeyHandler kQuizTimer = later("クイズタイマー");
+constexpr KeyHandler kQuizTimer{"クイズタイマー", クイズタイマー};
 
 // The one place where a missing handler shows: the log names it once.
 void runHandler(GameState& g, const KeyHandler& h) {
