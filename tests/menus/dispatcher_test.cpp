@@ -34,15 +34,18 @@ TEST(Dispatcher, IgnoredKeysAreThrownAwayWithoutEffect) {
     f.g.gameMode = 3;
     f.g.menuScreen = c.screen;
     f.g.whoWindow = c.screen == 9 ? 1 : 0;  // what screens 8 and 9 set each tick
+    // The quiz clock runs on every tick of screen 20, key or not.
+    const bool quiz = c.screen == 20;
+    if (quiz) {
+      f.g.quizTime = 750;
+      f.g.quizTimeStep = {1, 1, 5};
+    }
     const auto before = StateSnapshot::of(f.g);
     f.press(c.key);
     EXPECT_EQ(f.g.keyCode, 0);
-    EXPECT_EQ(StateSnapshot::of(f.g).changedFrom(before), "");
+    EXPECT_EQ(StateSnapshot::of(f.g).changedFrom(before), quiz ? "quizSeconds quizSecondsShown quizTime " : "");
     EXPECT_TRUE(f.takeSounds().empty());
-    for (const auto& line : f.platform.logLines) {
-      // The quiz clock runs every tick on screen 20; no key handler may log.
-      EXPECT_NE(line.find("クイズタイマー"), std::string::npos) << line;
-    }
+    EXPECT_TRUE(f.platform.logLines.empty());
   }
 }
 
