@@ -3,6 +3,7 @@
 #include "story/opening.h"
 #include "story/scenes_china.h"
 #include "story/scenes_home.h"
+#include "story/scenes_park.h"
 #include "story/title.h"
 
 namespace lv {
@@ -13,6 +14,7 @@ std::span<const SceneStep> sceneScript(int n) {
     case 2: return openingScript();
     case 3: case 4: case 5: case 6: case 7: return homeScene(n);
     case 8: case 9: case 10: case 11: case 12: case 13: return chinaScene(n);
+    case 14: case 15: case 16: case 17: case 18: case 19: return parkScene(n);
     default: return {};
   }
 }

@@ -59,12 +59,11 @@ constexpr auto kTentInTheRuins = script(
     closeShot, toField<1, kDown>);
 
 // --- 5, 6: 13面相 ------------------------------------------------------------------
+// After the victory the room stands empty: its lines are said over the field.
 constexpr auto kBossOneRoom = script(
-    shot<"castle1">,
     when<bossIs<0, 1>, say<3, 22>>,
-    lines<3, 8, 19>, battle<1>,
-    // After the victory the room stands empty.
-    lines<3, 22, 23>, closeShot, toField<2, kLeft>);
+    shot<"castle1">, lines<3, 8, 19>, battle<1>,
+    lines<3, 22, 23>, toField<2, kLeft>);
 
 constexpr auto kBossOneBeaten = script(
     all<setStory<0, 1>, setBoss<0, 1>, addStatue, open<"castle2">>, effect, lines<3, 20, 20>,

@@ -80,10 +80,4 @@ void MP回復実行(GameState& g, int n, int a) {
   g.mp[n - 1] = std::min(g.mp[n - 1] + a, g.maxMp[n - 1]);
 }
 
-bool pay(GameState& g, int amount) {
-  if (g.gold < amount) return false;
-  g.gold -= amount;
-  return true;
-}
-
 }  // namespace lv::scenes

@@ -213,6 +213,8 @@ template <int n>
 bool partyAtLeast(const GameState& g) { return g.partySize >= n; }
 template <int n>
 bool statuesAtLeast(const GameState& g) { return g.goldStatues >= n; }
+template <int n>
+bool goldAtLeast(const GameState& g) { return g.gold >= n; }
 template <Cond c>
 bool no(const GameState& g) { return !c(g); }
 template <Cond a, Cond b>
@@ -231,6 +233,9 @@ void setCrystal(GameState& g) { g.crystalHeld[i] = v; }
 template <int i, int v>
 void setArt(GameState& g) { g.artLearned[i] = v; }
 inline void addStatue(GameState& g) { g.goldStatues += 1; }
+// Pays n gold; the script has checked that the party has it.
+template <int n>
+void payGold(GameState& g) { g.gold -= n; }
 // The lasting changes of the current map applied again after a switch.
 inline void reapplyMap(GameState& g) { fin_prces(g); }
 
@@ -264,7 +269,5 @@ void 魔法範囲設定(GameState& g, int member);
 void HP回復実行(GameState& g, int n, int a);
 void MP回復実行(GameState& g, int n, int a);
 
-// Pays `amount` when the party has it: false, and nothing paid, otherwise.
-bool pay(GameState& g, int amount);
 
 }  // namespace lv::scenes
