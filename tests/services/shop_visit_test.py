@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""A shop visit played by the headless runner on a copy of the runtime
-folder: the first town's item shop entered from map 3, an item bought, the
-thanks line on leaving and the hero back at the shop's door.
+"""Services played by the headless runner on a copy of the runtime folder:
+the first town's item shop entered from map 3, an item bought, the thanks
+line on leaving and the hero back at the shop's door; a night at the hotel
+of map 12; the boat from the beach house of map 23 to map 24.
 
 usage: shop_visit_test.py GAME_DIR
 """
@@ -43,6 +44,47 @@ until gameMode == 5
 expect mapNo == 3
 expect startIndex == 2
 expect facing == 2
+enter 12 1
+until gameMode == 5
+set partySize 3
+set gold 1000
+set hp[0] 1
+set maxHp[0] 50
+press Up
+until gameMode == 6
+expect serviceNo == 9
+until sceneStep == 4
+press Return
+until gameMode == 5 max 20000
+expect gold == 616
+expect hp[0] == 50
+expect startIndex == 1
+enter 23 1
+until gameMode == 5
+set warpCount 3
+press Up
+tick 20
+press Up
+until gameMode == 6
+expect serviceNo == 14
+until sceneStep == 4
+press Return
+until sceneStep == 6
+press Return
+until gameMode == 3
+expect menuScreen == 10
+press Down
+press Return
+until sceneStep == 4
+press Return
+until sceneStep == 6
+press Return
+until sceneStep == 11
+press Return
+until gameMode == 5
+expect mapNo == 24
+expect warpCount == 6
+expect gold == 136
 """
 
 
