@@ -202,3 +202,59 @@ TEST(FieldMenu, ValuablesWaitForAKeyThenTheMenuIsBack) {
 
 }  // namespace
 }  // namespace lv::test
+
+namespace lv::test {
+namespace {
+
+// The warp statue opens the destination list; Enter takes the party there
+// and uses the statue up.
+TEST(FieldItems, WarpStatueListsTheKnownPlacesAndIsUsedUp) {
+  ServicesFixture f;
+  f.g.warpCount = 4;
+  f.g.warpMap[1] = 23;  // map 24
+  f.g.warpStart[1] = 0;
+  openItems(f, {1, 43});
+  f.g.itemRow = 1;
+  f.press(ServicesFixture::kEnter);
+  ASSERT_EQ(f.g.menuScreen, 11);
+  EXPECT_EQ(f.g.Warpch.height, 4 + 32 * 4);
+  EXPECT_EQ(f.g.itemAccepted, 0);
+  f.press(ServicesFixture::kDown);
+  f.press(ServicesFixture::kEnter);
+  EXPECT_EQ(f.g.mapNo, 24);
+  EXPECT_EQ(f.count(43), 0);
+  EXPECT_EQ(f.count(1), 1);
+  EXPECT_FALSE(f.g.items2.visible);
+}
+
+// The status screen: a member above level 63 shows 満タン and no line of
+// experience still to go; any key goes back to walking with the command
+// menu's cursor on its first row.
+TEST(FieldMenu, StatusScreenOfAFullyGrownMemberAndBackToWalking) {
+  for (const int level : {63, 64}) {
+    ServicesFixture f;
+    GameState& g = f.g;
+    g.fontKind = 1;  // the test platform draws system glyphs as blocks
+    g.colourTable.fill(kWhite);
+    g.level[0] = level;
+    g.menuScreen = 1;
+    g.commandCursor = 3;
+    f.press(ServicesFixture::kEnter);
+    ASSERT_EQ(g.menuScreen, 9);
+    f.press(ServicesFixture::kEnter);
+    EXPECT_EQ(g.gameMode, 2);
+    EXPECT_TRUE(g.Chface1.visible);
+    bool rowDrawn = false;  // the あと line, y 224..255
+    for (int y = 224; y < 256; ++y)
+      for (int x = 0; x < 736; ++x) rowDrawn |= ServicesFixture::at(g.Buffer1, x, y) != kBlack;
+    EXPECT_EQ(rowDrawn, level == 63) << level;
+    g.keyCode = ServicesFixture::kEnter;
+    kwtt(g);
+    EXPECT_EQ(g.gameMode, 5);
+    EXPECT_EQ(g.commandCursor, 0);
+    EXPECT_FALSE(g.Chface1.visible);
+  }
+}
+
+}  // namespace
+}  // namespace lv::test
