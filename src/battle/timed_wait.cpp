@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/battle.h"
 #include "frame/main_loop.h"
 #include "frame/pending.h"
 #include "presentation/sound.h"
@@ -42,9 +43,8 @@ void タイマー待機(GameState& g) {
     case 2: elevatorMoves(g); break;
     case 3: elevatorArrives(g); break;
     default:
-      // Battle steps come with the battle; an unknown step stops the tick.
-      logOnce(g, "timed step " + std::to_string(g.battleStep) + " is not available yet");
-      g.tickEnabled = false;
+      // Codes 4 and up stage the battle; any other code stops the tick.
+      if (!戦闘ステップ(g, g.battleStep)) 総合(g, 0);
       break;
   }
 }

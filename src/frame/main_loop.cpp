@@ -1,5 +1,6 @@
 #include "frame/main_loop.h"
 
+#include "battle/battle.h"
 #include "battle/timed_wait.h"
 #include "field/walking.h"
 #include "frame/pending.h"

@@ -14,9 +14,6 @@ void notYet(GameState& g, const char* name) {
 }
 }  // namespace
 
-void アニメーション(GameState& g) { notYet(g, "アニメーション (battle animation)"); }
-void 敵遭遇(GameState& g, int) { notYet(g, "敵遭遇 (battle set-up)"); }
-void 戦闘開始(GameState& g) { notYet(g, "戦闘開始 (battle start)"); }
 void アイテム消耗(GameState& g) {
   if (g.selectedSlot >= 0 && g.selectedSlot <= 39) g.inventory[static_cast<std::size_t>(g.selectedSlot)] = 0;
 }

@@ -1,14 +1,10 @@
-// Operations that the game calls but that later work provides: the service
-// scenes, battles and the timed wait, using up an item. Until each lands, calling it logs once that it is not
-// available yet and does nothing; this is the one place that lists them.
+// Operations that the game calls across its parts: using up an item, the
+// quiz's continuation, and the log of things not available yet.
 #pragma once
 #include "frame/game_state.h"
 
 namespace lv {
 
-void アニメーション(GameState& g);
-void 敵遭遇(GameState& g, int battleNo);
-void 戦闘開始(GameState& g);
 // Empties the bag slot of the item being used (selectedSlot).
 void アイテム消耗(GameState& g);
 // The quiz's continuation after an answer's pause (menus/quiz.cpp).

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/battle.h"
 #include "frame/main_loop.h"
 #include "field/map_change.h"
 #include "field/walking.h"

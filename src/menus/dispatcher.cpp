@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "battle/battle.h"
 #include "frame/pending.h"
 #include "field/triggers.h"
 #include "menus/cursor.h"
@@ -38,8 +39,7 @@ const std::array<ScreenHandlers, 23> kScreens = {{
     // 2 item list in battle
     {{"アイテムカーソル上", アイテムカーソル上}, {"アイテムカーソル下", アイテムカーソル下},
      {"アイテムページ後退", アイテムページ後退}, {"アイテムページ前進", アイテムページ前進},
-     later("アイテム決定"),
-     later("アイテム取り消し")},
+     {"アイテム決定", 戦闘アイテム決定}, {"アイテム取り消し", 戦闘アイテム取り消し}},
     // 3 item list on the field
     {{"アイテムカーソル上", アイテムカーソル上}, {"アイテムカーソル下", アイテムカーソル下},
      {"アイテムページ後退", アイテムページ後退}, {"アイテムページ前進", アイテムページ前進},
@@ -76,14 +76,14 @@ const std::array<ScreenHandlers, 23> kScreens = {{
      {"売却ページ後退", 売却ページ後退}, {"売却ページ前進", 売却ページ前進},
      {"売却決定", 売却決定}, {"売却取り消し", 売却取り消し}},
     // 15 battle command cross: no cancel
-    {later("戦いアイテム"), later("戦い退却"), later("戦い魔法"), later("戦い攻撃"),
-     later("戦い決定"), ignored},
+    {{"戦いアイテム", 戦いアイテム}, {"戦い退却", 戦い退却}, {"戦い魔法", 戦い魔法},
+     {"戦い攻撃", 戦い攻撃}, {"戦い決定", 戦い決定}, ignored},
     // 16 name entry
     {{"名前入力上", 名前入力上}, {"名前入力下", 名前入力下}, {"名前入力左", 名前入力左},
      {"名前入力右", 名前入力右}, {"名前入力決定", 名前入力決定}, {"名前入力取消", 名前入力取消}},
     // 17 battle target
-    {ignored, ignored, later("対象選択左"), later("対象選択右"), later("対象選択決定"),
-     later("対象選択取消")},
+    {ignored, ignored, {"対象選択左", 対象選択左}, {"対象選択右", 対象選択右},
+     {"対象選択決定", 対象選択決定}, {"対象選択取消", 対象選択取消}},
     // 18 elevator floor list
     {{"階数上", 階数上}, {"階数下", 階数下}, ignored, ignored, {"階数決定", 階数決定},
      {"階数取消", 階数取消}},
@@ -93,7 +93,8 @@ const std::array<ScreenHandlers, 23> kScreens = {{
     {{"クイズ上", クイズ上}, {"クイズ下", クイズ下}, ignored, ignored, {"クイズ決定", クイズ決定},
      ignored},
     // 21 spell list in battle
-    {later("魔法上"), later("魔法下"), ignored, ignored, later("魔法決定"), later("魔法取消")},
+    {{"魔法上", 戦闘魔法上}, {"魔法下", 戦闘魔法下}, ignored, ignored, {"魔法決定", 戦闘魔法決定},
+     {"魔法取消", 戦闘魔法取消}},
     // 22 spell list on the field
     {{"魔法上", 魔法上}, {"魔法下", 魔法下}, ignored, ignored, {"魔法決定", 魔法決定},
      {"魔法取消", 魔法取消}},

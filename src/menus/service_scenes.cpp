@@ -1,5 +1,6 @@
 #include "menus/service_scenes.h"
 
+#include "battle/battle_end.h"
 #include "field/map_files.h"
 #include "field/walking.h"
 #include "frame/main_loop.h"
@@ -136,6 +137,8 @@ constexpr SceneStep kRestAtHome[] = {
 
 std::span<const SceneStep> serviceScript(int n) {
   switch (n) {
+    case 0: return defeatScript();
+    case 29: return victoryScript();
     case 32: return kChest;
     case 33: return kNoPartner;
     case 36: return kSwitch6;

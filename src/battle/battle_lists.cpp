@@ -1,0 +1,279 @@
+// The item and spell lists of a battle (screens 2 and 21): what may be
+// chosen, for whom, and the hand-over to the battle action.
+#include <algorithm>
+
+#include "battle/battle.h"
+#include "frame/main_loop.h"
+#include "menus/cursor.h"
+#include "menus/item_list.h"
+#include "presentation/number_panels.h"
+#include "presentation/sound.h"
+#include "presentation/surface_ops.h"
+#include "presentation/surfaces.h"
+#include "presentation/text.h"
+
+namespace lv {
+
+namespace {
+
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+// Who an item or spell may help: the list's check (someone must pass it)
+// and the target pointer's rule (a slot is blocked when the rule fails).
+enum class Fits { Hp, Mp, Poison, Paralysis, SilenceOrSleep, Silence, Sleep, Statue, AnyAilment, Down, Full };
+
+bool passesCheck(const GameState& g, Fits f, int m) {
+  const auto i = at(m);
+  const int a = g.ailment[i];
+  switch (f) {
+    case Fits::Hp: return g.hp[i] < g.maxHp[i] && a < 5;
+    case Fits::Mp: return g.mp[i] < g.maxMp[i] && a < 5;
+    case Fits::Poison: return a == 1;
+    case Fits::Paralysis: return a == 3;
+    case Fits::SilenceOrSleep: return a == 2 || a == 4;
+    case Fits::Silence: return a == 2;
+    case Fits::Sleep: return a == 4;
+    case Fits::Statue: return a == 5;
+    case Fits::AnyAilment: return a >= 1 && a <= 5;
+    case Fits::Down: return a == 6;
+    case Fits::Full: return g.hp[i] < g.maxHp[i] || a != 0 || g.mp[i] < g.maxMp[i];
+  }
+  return false;
+}
+
+bool pointerAllows(const GameState& g, Fits f, int m) {
+  const auto i = at(m);
+  const int a = g.ailment[i];
+  switch (f) {
+    case Fits::Hp: case Fits::Mp: return a < 5;
+    case Fits::AnyAilment: return a != 0 && a <= 5;
+    case Fits::Full: return !(a == 0 && g.hp[i] == g.maxHp[i] && g.mp[i] == g.maxMp[i]);
+    default: return passesCheck(g, f, m);
+  }
+}
+
+bool anyoneFits(const GameState& g, Fits f) {
+  for (int m = 0; m <= 3; ++m)
+    if (passesCheck(g, f, m)) return true;
+  return false;
+}
+
+void openPartyPointer(GameState& g, Fits f) {
+  for (int m = 0; m <= 3; ++m) g.targetBlocked[at(m)] = pointerAllows(g, f, m) ? 0 : 1;
+  g.targetBlocked[4] = 1;
+  戦闘時対象カーソルON(g, 0);
+}
+
+void openEnemyPointer(GameState& g) {
+  for (int e = 0; e <= 4; ++e) g.targetBlocked[at(e)] = g.foeAilment[at(e)] >= 5 ? 1 : 0;
+  戦闘時対象カーソルON(g, 1);
+}
+
+struct ItemRow {
+  int item;
+  Fits fits;
+  int action;
+};
+constexpr ItemRow kItems[] = {
+    {1, Fits::Hp, 25},          {2, Fits::Hp, 26},        {3, Fits::Hp, 27},
+    {4, Fits::Mp, 28},          {5, Fits::Mp, 29},        {6, Fits::Mp, 30},
+    {7, Fits::Poison, 31},      {8, Fits::Paralysis, 32}, {9, Fits::SilenceOrSleep, 33},
+    {10, Fits::Statue, 34},     {11, Fits::AnyAilment, 35}, {12, Fits::Down, 36},
+    {13, Fits::Full, 37},       {39, Fits::Hp, 38},       {40, Fits::Hp, 39},
+    {41, Fits::Mp, 40},
+};
+
+int actorSlot(const GameState& g) { return std::clamp(g.actor - 1, 0, 3); }
+
+void refuse(GameState& g) { Soundpl(g, kRefusalSound); }
+
+// --- The spell list -------------------------------------------------------------
+
+void drawSpellList(GameState& g) {
+  const auto m = at(actorSlot(g));
+  clearSurface(g.Items);
+  for (int k = 0; k < std::min(g.spellCount[m], 9); ++k) {
+    const bool grey = g.mp[m] < g.memberSpellCost[m][at(k)];
+    Fprces(g, 0, 32 * k, (grey ? "Ｃ0" : "Ｃ7") + g.memberSpellName[m][at(k)], kItemsSlot);
+  }
+  魔法カーソル(g);
+}
+
+void 魔法の効果解説(GameState& g) {
+  const auto m = at(actorSlot(g));
+  const auto k = at(std::clamp(g.spellCursor, 0, 8));
+  clearSurface(g.msgbx);
+  Fprces(g, 0, 0,
+         "消費MP：" + std::to_string(g.memberSpellCost[m][k]) + " 現在MP：" + std::to_string(g.mp[m]) + "#" +
+             g.memberSpellText[m][k],
+         kMsgbxSlot);
+}
+
+void closeSpellList(GameState& g) {
+  g.Items.visible = false;
+  g.msgbx.visible = false;
+  g.spellCursor = 0;
+}
+
+}  // namespace
+
+// --- Items ----------------------------------------------------------------------
+
+void アイテム選択準備2(GameState& g) {
+  戦いステータス消去(g);
+  g.keyCode = 0;
+  g.itemRow = 0;
+  g.rowsPerPage = 10;
+  g.listCursorCells = 20;
+  g.menuScreen = 2;
+  resizeSurface(g.Items, g.Items.width, 320);
+  clearSurface(g.Items);
+  g.Items.visible = true;
+  drawItemList(g);
+  総合(g, 3);
+}
+
+void 戦闘アイテム決定(GameState& g) {
+  g.keyCode = 0;
+  const int slot = std::clamp(g.itemRow + 10 * g.itemPage, 0, 39);
+  const int item = g.inventory[at(slot)];
+  g.battleItemSlot = slot;
+  if (item <= 0 || item > 64 || g.itemKind[at(item)] >= 2) {
+    refuse(g);
+    return;
+  }
+  if (item == 14) {
+    if (!anyoneFits(g, Fits::Full)) {
+      refuse(g);
+      return;
+    }
+    g.Items.visible = false;
+    g.memberPose[at(actorSlot(g))] = 2;
+    g.inventory[at(slot)] = 0;
+    stopBattleTick(g);
+    回復アイテムアニメ前(g, 14);
+    return;
+  }
+  const auto row = std::find_if(std::begin(kItems), std::end(kItems), [&](const ItemRow& r) { return r.item == item; });
+  if (row == std::end(kItems) || !anyoneFits(g, row->fits)) {
+    refuse(g);
+    return;
+  }
+  g.Items.visible = false;
+  g.battleAction = row->action;
+  openPartyPointer(g, row->fits);
+}
+
+void 戦闘アイテム取り消し(GameState& g) {
+  g.keyCode = 0;
+  g.Items.visible = false;
+  戦いステータス出現(g);
+  戦闘時コマンド画面出現(g);
+}
+
+// --- Spells ---------------------------------------------------------------------
+
+void 魔法選択画面準備(GameState& g) {
+  戦いステータス消去(g);
+  const auto m = at(actorSlot(g));
+  g.spellCursor = 0;
+  g.rowsPerPage = 10;
+  g.listCursorCells = 20;
+  g.spellListSide = 0;
+  g.menuScreen = 21;
+  resizeSurface(g.Items, g.Items.width, 32 * std::clamp(g.spellCount[m], 1, 9));
+  g.Items.visible = true;
+  clearSurface(g.msgbx);
+  g.msgbx.visible = true;
+  drawSpellList(g);
+  魔法の効果解説(g);
+  総合(g, 3);
+}
+
+void 戦闘魔法上(GameState& g) {
+  listCursorMove(g, g.spellCursor, g.spellCount[at(actorSlot(g))] - 1, -1, 魔法カーソル);
+  魔法の効果解説(g);
+}
+
+void 戦闘魔法下(GameState& g) {
+  listCursorMove(g, g.spellCursor, g.spellCount[at(actorSlot(g))] - 1, +1, 魔法カーソル);
+  魔法の効果解説(g);
+}
+
+void 戦闘魔法決定(GameState& g) {
+  g.keyCode = 0;
+  const auto m = at(actorSlot(g));
+  const auto k = at(std::clamp(g.spellCursor, 0, 8));
+  const int spell = g.memberSpellId[m][k];
+  if (g.mp[m] < g.memberSpellCost[m][k]) {
+    refuse(g);
+    return;
+  }
+  // Recovery spells on one member: [spell] = action and check.
+  struct Single {
+    int spell, action;
+    Fits fits;
+  };
+  constexpr Single kOnOne[] = {
+      {1, 2, Fits::Hp},          {2, 3, Fits::Hp},         {3, 4, Fits::Hp},       {7, 18, Fits::Hp},
+      {9, 19, Fits::Poison},     {10, 20, Fits::Paralysis}, {11, 21, Fits::Statue}, {12, 22, Fits::Sleep},
+      {13, 23, Fits::Silence},   {14, 24, Fits::Down},
+  };
+  struct OnEnemy {
+    int spell, action;
+  };
+  constexpr OnEnemy kOnEnemy[] = {{15, 5}, {17, 6}, {19, 7}, {21, 8}, {25, 10}, {26, 11},
+                                  {27, 12}, {28, 13}, {31, 16}, {23, 9}, {32, 17}};
+  for (const Single& s : kOnOne) {
+    if (s.spell != spell) continue;
+    if (!anyoneFits(g, s.fits)) {
+      refuse(g);
+      return;
+    }
+    closeSpellList(g);
+    g.battleAction = s.action;
+    openPartyPointer(g, s.fits);
+    return;
+  }
+  for (const OnEnemy& s : kOnEnemy) {
+    if (s.spell != spell) continue;
+    if (spell == 32 && g.artLearned[1] != 1) {
+      refuse(g);
+      return;
+    }
+    if (spell == 23) MP消耗(g, g.actor, 23);
+    closeSpellList(g);
+    g.battleAction = s.action;
+    openEnemyPointer(g);
+    return;
+  }
+  switch (spell) {
+    case 29: case 30:
+      closeSpellList(g);
+      g.battleAction = spell == 29 ? 14 : 15;
+      openPartyPointer(g, Fits::Hp);  // blocked when out of the fight
+      return;
+    case 4: case 5: case 6: case 8:
+      if (!anyoneFits(g, Fits::Hp)) {
+        refuse(g);
+        return;
+      }
+      [[fallthrough]];
+    case 16: case 18: case 20: case 22: case 24:
+      closeSpellList(g);
+      戦いステータス出現(g);
+      stopBattleTick(g);
+      味方魔法使用準備(g, spell);
+      return;
+    default: refuse(g); return;
+  }
+}
+
+void 戦闘魔法取消(GameState& g) {
+  g.keyCode = 0;
+  closeSpellList(g);
+  戦いステータス出現(g);
+  戦闘時コマンド画面出現(g);
+}
+
+}  // namespace lv

@@ -1,0 +1,593 @@
+// The staging of battle actions: the scheduled steps of mode 8, the
+// movements of mode 9 and their arrivals, the effect overlays and the
+// bouncing numbers.
+#include <algorithm>
+
+#include "battle/battle.h"
+#include "battle/timed_wait.h"
+#include "frame/main_loop.h"
+#include "presentation/number_panels.h"
+#include "presentation/screen_ops.h"
+#include "presentation/sound.h"
+#include "presentation/surface_ops.h"
+#include "presentation/surfaces.h"
+#include "presentation/text.h"
+
+namespace lv {
+
+namespace {
+
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+int lift(const GameState& g, int enemySlot) { return 32 * (g.enemySize[at(enemySlot)] - 1); }
+
+void casterPose0(GameState& g) {
+  if (g.actor >= 1 && g.actor <= 4) g.memberPose[at(g.actor - 1)] = 0;
+}
+
+void attackerPose(GameState& g, int pose) { g.memberPose[at(std::clamp(g.attackerSlot, 0, 3))] = pose; }
+
+void startMove(GameState& g, int kind, int sprite, int speed, int x1, int y1, int x2, int y2, int dir) {
+  g.animKind = kind;
+  Chrst(g, sprite, speed, x1, y1, x2, y2, dir);
+  総合(g, 9);
+}
+
+int targetEnemy(const GameState& g) { return g.targetCursor + 1; }
+
+// Hides the overlays, stops and composes: the common start of the damage steps.
+void quietDamage(GameState& g) {
+  hideOverlays(g);
+  stopBattleTick(g);
+  スプライト(g);
+}
+
+struct OverlayRow {
+  int side;          // 0 members, 1 enemies
+  int picture;       // 変化読み込み number
+  int size;          // in 32-pixel units
+  bool all;          // shown over every slot, not only the standing ones
+  int singleBelow;   // a target below this covers one slot
+  int soundSingle, soundAll;
+  double delay;      // 0: nothing is scheduled
+  int stepSingle, stepAll;
+};
+
+// By Overlay, in its order.
+constexpr OverlayRow kOverlays[] = {
+    {0, 1, 2, false, 5, 0, 0, 0.7, 7, 7},      // member heal
+    {0, 2, 2, false, 5, 0, 0, 0, 0, 0},        // member damage
+    {0, 3, 2, false, 6, 20, 20, 1.25, 11, 11}, // member ice
+    {0, 4, 2, false, 6, 21, 22, 1.8, 12, 14},  // member thunder
+    {0, 5, 5, true, 6, 0, 0, 0.5, 17, 17},     // member paralysis
+    {0, 6, 2, false, 6, 0, 0, 0.5, 19, 19},    // member poison
+    {0, 7, 2, true, 6, 22, 22, 1.25, 20, 20},  // member power up
+    {0, 8, 2, true, 6, 22, 22, 1.25, 21, 21},  // member guard up
+    {0, 9, 2, false, 6, 17, 17, 1.25, 8, 8},   // member fire
+    {1, 1, 2, false, 6, 0, 0, 0.7, 7, 7},      // enemy heal
+    {1, 2, 2, false, 6, 0, 0, 0, 0, 0},        // enemy damage
+    {1, 3, 2, false, 6, 20, 20, 1.25, 10, 10}, // enemy ice
+    {1, 4, 2, false, 6, 21, 22, 1.8, 13, 15},  // enemy thunder
+    {1, 5, 5, true, 6, 0, 0, 0.5, 16, 16},     // enemy paralysis
+    {1, 6, 2, false, 6, 0, 0, 0.5, 18, 18},    // enemy poison
+    {1, 9, 2, false, 6, 17, 17, 1.25, 9, 9},   // enemy fire
+};
+
+constexpr const char* kOverlayPictures[] = {"", "heal", "damage", "bigice", "elecitel",
+                                            "paralize", "smoke", "powerup", "powerup2", "flame3"};
+
+}  // namespace
+
+void stopBattleTick(GameState& g) { 総合(g, 0); }
+
+void hideOverlays(GameState& g) {
+  for (int s = 15; s <= 19; ++s) g.spriteOn[at(s)] = 0;
+}
+
+void 文章表示上2(GameState& g, const std::string& text) {
+  g.Msgbx3.visible = true;
+  clearSurface(g.Msgbx3);
+  Fprces(g, 0, 0, "Ｃ7" + text, kMsgbx3Slot);
+}
+
+// --- Pictures -----------------------------------------------------------------
+
+void 変化読み込み(GameState& g, int picture) {
+  if (picture < 1 || picture > 9) return;
+  const std::string base = std::string("charact\\magic\\") + kOverlayPictures[picture];
+  Surface* pictures[] = {&g.parac1, &g.parac2, &g.parac3, &g.parac4, &g.parac5};
+  Surface* masks[] = {&g.paracm1, &g.paracm2, &g.paracm3, &g.paracm4, &g.paracm5};
+  for (int k = 0; k < 5; ++k) {
+    loadPictureSized(g, base + ".", *pictures[k]);
+    loadPictureSized(g, base + "m.", *masks[k]);
+  }
+}
+
+void 魔法読み込み(GameState& g, const std::string& name) {
+  loadPictureSized(g, "charact\\magic\\" + name + ".", g.magic1);
+  loadPictureSized(g, "charact\\magic\\" + name + "m.", g.magicm1);
+}
+
+void 弾丸読み込み(GameState& g, const std::string& name) {
+  loadPictureSized(g, "charact\\magic\\" + name + ".", g.blt1);
+  loadPictureSized(g, "charact\\magic\\" + name + "m.", g.bltm1);
+}
+
+// --- Overlays -----------------------------------------------------------------
+
+void showOverlay(GameState& g, Overlay kind, int target) {
+  const OverlayRow& row = kOverlays[static_cast<int>(kind)];
+  g.overlayTarget = target;
+  const int slots = row.side == 0 ? 4 : 5;
+  hideOverlays(g);
+  for (int i = 0; i < slots; ++i) {
+    const auto s = at(15 + i);
+    if (row.side == 0) {
+      g.spriteX[s] = homeX(g, 0, i);
+      g.spriteY[s] = homeY(g, 0, i);
+      g.spriteOn[s] = row.all || standing(g.ailment[at(i)]) ? 1 : 0;
+    } else {
+      g.spriteX[s] = homeX(g, 1, i) + 16 * (g.enemySize[at(i)] - 1);
+      g.spriteY[s] = homeY(g, 1, i) + 16 * (g.enemySize[at(i)] - 1);
+      g.spriteOn[s] = row.all || standing(g.foeAilment[at(i)]) ? 1 : 0;
+    }
+  }
+  const bool single = target < row.singleBelow;
+  if (single) {
+    hideOverlays(g);
+    if (target >= 1 && target <= 5) g.spriteOn[at(14 + target)] = 1;
+  }
+  変化読み込み(g, row.picture);
+  g.overlaySize = row.size;
+  スプライト(g);
+  const int sound = single ? row.soundSingle : row.soundAll;
+  if (sound != 0) Soundpl(g, sound);
+  if (kind == Overlay::MemberHeal) g.healSide = 0;
+  if (kind == Overlay::EnemyHeal) g.healSide = 1;
+  if (kind == Overlay::MemberPoison) g.foeTarget = target;
+  if (row.delay > 0) タイマー待機初期(g, row.delay, single ? row.stepSingle : row.stepAll);
+}
+
+// --- Numbers ------------------------------------------------------------------
+
+void showNumbers(GameState& g, int colour, int kind) {
+  void (*panels[])(GameState&, int, int) = {nummk, nummk2, nummk3, nummk4, nummk5};
+  const bool enemies = kind == 5 || kind == 7 || kind == 9;
+  const int count = enemies ? 5 : 4;
+  for (int k = 0; k < 5; ++k) {
+    panels[k](g, g.damage[at(k)], colour);
+    g.spriteOn[at(10 + k)] = k < count && g.damageShown[at(k)] == 1 ? 1 : 0;
+  }
+  // キャラクター数値セット
+  g.bounceCount = 0;
+  g.numberCount = count;
+  for (int k = 0; k < count; ++k) {
+    const int up = enemies ? lift(g, k) : 32;
+    const int x = homeX(g, enemies ? 1 : 0, k);
+    const int y = homeY(g, enemies ? 1 : 0, k) + up;
+    g.bounceX[at(k)] = x;
+    g.spriteX[at(10 + k)] = x;
+    g.spriteY[at(10 + k)] = y - 16;
+    g.bounceTop[at(k)] = y - 16;
+    g.bounceBottom[at(k)] = y;
+    g.bounceFalling[at(k)] = 1;
+  }
+  g.animKind = kind;
+  総合(g, 9);
+}
+
+void 弾み(GameState& g) {
+  const int s = 2 * g.bounceStep[at(g.speedClass)];
+  const int count = g.numberCount;
+  const auto last = at(std::max(count - 1, 0));
+  for (int k = 0; k < count; ++k) {
+    const auto i = at(k);
+    if (g.bounceTop[last] > g.bounceBottom[last]) {
+      // chmov_off2: every number counts; the last count ends the display.
+      g.bounceCount += 1;
+      if (g.bounceCount >= count - 1) {
+        chmov_off(g);
+        return;
+      }
+    }
+    int y = g.spriteY[at(10 + k)];
+    if (g.bounceFalling[i] == 1) {
+      if (y <= g.bounceBottom[i]) {
+        y += s;
+      } else {
+        g.bounceTop[i] += s;
+        g.bounceFalling[i] = 0;
+      }
+    }
+    if (g.bounceFalling[i] == 0) {
+      if (y >= g.bounceTop[i]) {
+        y -= s;
+      } else {
+        g.bounceTop[i] += s;
+        g.bounceFalling[i] = 1;
+      }
+    }
+    g.spriteX[at(10 + k)] = g.bounceX[i];
+    g.spriteY[at(10 + k)] = y;
+  }
+}
+
+// --- Movements ----------------------------------------------------------------
+
+void Chrst(GameState& g, int sprite, int speed, int x1, int y1, int x2, int y2, int direction) {
+  const double step = g.battleMoveStep[at(g.speedClass)] * speed;
+  g.moveSprite = sprite;
+  g.moveStep = step;
+  g.moveX = x1;
+  g.moveY = y1;
+  g.moveToX = x2;
+  g.moveToY = y2;
+  g.moveDir = direction;
+  g.spriteX[at(sprite)] = x1;
+  g.spriteY[at(sprite)] = y1;
+  double dx = 0, dy = 0;
+  switch (direction) {
+    case 1: dx = x2 - x1; dy = y1 - y2; break;
+    case 2: dx = x2 - x1; dy = y2 - y1; break;
+    case 3: dx = x1 - x2; dy = y1 - y2; break;
+    default: dx = x1 - x2; dy = y2 - y1; break;
+  }
+  g.moveDy = step;
+  // No move of the game has equal end heights; one would otherwise divide by 0.
+  g.moveDx = dy != 0 ? step * dx / dy : step;
+}
+
+void Chrst2(GameState& g, int sprite, int speed, int x, int y, int endY) {
+  g.moveSprite = sprite;
+  g.moveStep = g.battleMoveStep[at(g.speedClass)] * speed;
+  g.moveX = x;
+  g.moveY = y;
+  g.moveToY = endY;
+  g.spriteX[at(sprite)] = x;
+  g.spriteY[at(sprite)] = y;
+}
+
+namespace {
+
+void putMover(GameState& g) {
+  g.spriteX[at(g.moveSprite)] = static_cast<int>(g.moveX);
+  g.spriteY[at(g.moveSprite)] = static_cast<int>(g.moveY);
+}
+
+void 斜め(GameState& g) {
+  const bool right = g.moveDir == 1 || g.moveDir == 2;
+  const bool shortOf = right ? g.moveX < g.moveToX : g.moveX > g.moveToX;
+  if (!shortOf) {
+    chmov_off(g);
+    return;
+  }
+  g.moveX += right ? g.moveDx : -g.moveDx;
+  g.moveY += g.moveDir == 1 || g.moveDir == 3 ? -g.moveDy : g.moveDy;
+  putMover(g);
+}
+
+void 落下(GameState& g) {
+  if (g.moveY <= g.moveToY) {
+    g.moveY += g.moveStep;
+    putMover(g);
+  } else {
+    chmov_off(g);
+  }
+}
+
+void 上昇(GameState& g) {
+  if (g.moveY > g.moveToY) {
+    g.moveY -= g.moveStep;
+    putMover(g);
+  } else {
+    chmov_off(g);
+  }
+}
+
+}  // namespace
+
+void アニメーション(GameState& g) {
+  const int k = g.animKind;
+  if ((k >= 1 && k <= 4) || (k >= 10 && k <= 13) || (k >= 18 && k <= 25) || (k >= 28 && k <= 31)) {
+    斜め(g);
+  } else if (k >= 5 && k <= 9) {
+    弾み(g);
+  } else if (k >= 14 && k <= 17) {
+    落下(g);
+  } else if (k == 26) {
+    上昇(g);
+  }
+  スプライト(g);
+}
+
+// --- Arrivals -----------------------------------------------------------------
+
+namespace {
+
+void numbersDone(GameState& g, int lastSlot) {
+  for (int s = 10; s <= lastSlot; ++s) g.spriteOn[at(s)] = 0;
+  スプライト(g);
+  stopBattleTick(g);
+}
+
+void projectileHit(GameState& g, int sound, int spell, Overlay overlay, int target, int next) {
+  stopBattleTick(g);
+  Soundpl(g, sound);
+  g.spriteOn[20] = 0;
+  if (spell != 0) MP消耗(g, g.actor, spell);
+  showOverlay(g, overlay, target);
+  タイマー待機初期(g, 0.3, next);
+}
+
+}  // namespace
+
+void chmov_off(GameState& g) {
+  switch (g.animKind) {
+    case 1:
+      attackerPose(g, 1);
+      スプライト(g);
+      Soundpl(g, 15);
+      タイマー待機初期(g, 0.128, 4);
+      break;
+    case 2:
+      Soundpl(g, 3);
+      showOverlay(g, Overlay::MemberDamage, g.foeTargetSlot + 1);
+      g.enemyFrame[at(g.foeSlot)] = 1;
+      スプライト(g);
+      タイマー待機初期(g, 0.3, 6);
+      break;
+    case 3:
+      stopBattleTick(g);
+      敵ダメージ(g, g.targetSlot + 1, 1);
+      break;
+    case 4:
+      stopBattleTick(g);
+      敵表示(g);
+      味方ダメージ(g, g.foeTargetSlot + 1, 1);
+      break;
+    case 5:
+      numbersDone(g, 14);
+      敵表示(g);
+      スプライト(g);
+      for (int m = 0; m <= 3; ++m) g.memberPose[at(m)] = 0;
+      次ターン(g);
+      break;
+    case 6:
+      numbersDone(g, 13);
+      for (int m = 0; m <= 3; ++m) g.memberPose[at(m)] = 0;
+      スプライト(g);
+      次ターン(g);
+      break;
+    case 7: case 9:
+      numbersDone(g, 14);
+      次ターン(g);
+      break;
+    case 8:
+      numbersDone(g, 13);
+      次ターン(g);
+      break;
+    case 10: projectileHit(g, 10, 15, Overlay::EnemyDamage, targetEnemy(g), 36); break;
+    case 12: projectileHit(g, 10, 0, Overlay::MemberDamage, g.foeTarget, 35); break;
+    case 14: projectileHit(g, 6, 17, Overlay::EnemyDamage, targetEnemy(g), 42); break;
+    case 16: projectileHit(g, 6, 0, Overlay::MemberDamage, g.foeTarget, 41); break;
+    case 18: projectileHit(g, 18, 21, Overlay::EnemyDamage, targetEnemy(g), 38); break;
+    case 20: projectileHit(g, 19, 22, Overlay::EnemyDamage, 6, 40); break;
+    case 22: projectileHit(g, 18, 0, Overlay::MemberDamage, g.foeTarget, 37); break;
+    case 24: projectileHit(g, 19, 0, Overlay::MemberDamage, 5, 39); break;
+    case 26:
+      stopBattleTick(g);
+      タイマー待機初期(g, 0.6, 25);
+      break;
+    case 28:
+      stopBattleTick(g);
+      attackerPose(g, 1);
+      スプライト(g);
+      Soundpl(g, 15);
+      タイマー待機初期(g, 0.128, 23);
+      break;
+    case 29:
+      MP消耗(g, g.actor, 32);
+      敵ダメージ(g, targetEnemy(g), 2);
+      break;
+    case 30: {
+      stopBattleTick(g);
+      attackerPose(g, 0);
+      g.spriteOn[31] = 0;
+      スプライト(g);
+      Soundpl(g, 28 + g.memberStep[at(std::clamp(g.attackerSlot, 0, 3))] - 6);
+      showOverlay(g, Overlay::EnemyDamage, g.targetSlot + 1);
+      タイマー待機初期(g, 0.3, 26);
+      break;
+    }
+    default: break;  // other kinds do nothing on arrival
+  }
+}
+
+// --- Scheduled steps ------------------------------------------------------------
+
+namespace {
+
+// Steps 8..15: an area or single overlay, then the damage step `next`.
+void overlayThen(GameState& g, Overlay overlay, int target, double delay, int next) {
+  showOverlay(g, overlay, target);
+  タイマー待機初期(g, delay, next);
+}
+
+void spellOnAllEnemies(GameState& g, int spell, int next) {
+  stopBattleTick(g);
+  hideOverlays(g);
+  casterPose0(g);
+  MP消耗(g, g.actor, spell);
+  overlayThen(g, Overlay::EnemyDamage, 6, 0.3, next);
+}
+
+void partyOverlayThen(GameState& g, int next) {
+  hideOverlays(g);
+  stopBattleTick(g);
+  overlayThen(g, Overlay::MemberDamage, 5, 0.3, next);
+}
+
+}  // namespace
+
+bool 戦闘ステップ(GameState& g, int code) {
+  const int slot = std::clamp(g.attackerSlot, 0, 3);
+  switch (code) {
+    case 4: {
+      showOverlay(g, Overlay::EnemyDamage, g.targetSlot + 1);
+      const int step = g.memberStep[at(slot)];
+      Soundpl(g, step == 2 || step == 5 ? 4 : step == 6 ? 5 : 3);
+      タイマー待機初期(g, 0.3, 5);
+      return true;
+    }
+    case 5: {
+      attackerPose(g, 0);
+      hideOverlays(g);
+      const int e = std::clamp(g.targetSlot, 0, 4);
+      startMove(g, 3, slot + 1, 10, homeX(g, 1, e), homeY(g, 1, e) + lift(g, e), homeX(g, 0, slot) + 1,
+                homeY(g, 0, slot), 4);
+      return true;
+    }
+    case 6: {
+      const int e = std::clamp(g.foeSlot, 0, 4), m = std::clamp(g.foeTargetSlot, 0, 3);
+      g.enemyFrame[at(e)] = 0;
+      hideOverlays(g);
+      startMove(g, 4, e + 5, 10, homeX(g, 0, m) + 32, homeY(g, 0, m) - lift(g, e), homeX(g, 1, e) + 1,
+                homeY(g, 1, e), 1);
+      return true;
+    }
+    case 7:
+      hideOverlays(g);
+      stopBattleTick(g);
+      if (g.healSide == 0) {
+        味方回復アニメ処理後(g);
+      } else {
+        敵回復アニメ処理後(g);
+      }
+      return true;
+    case 8: partyOverlayThen(g, 27); return true;
+    case 9: spellOnAllEnemies(g, 16, 28); return true;
+    case 10: spellOnAllEnemies(g, 18, 30); return true;
+    case 11: partyOverlayThen(g, 29); return true;
+    case 12:
+      hideOverlays(g);
+      stopBattleTick(g);
+      overlayThen(g, Overlay::MemberDamage, g.foeTarget, 0.1, 31);
+      return true;
+    case 13:
+      stopBattleTick(g);
+      casterPose0(g);
+      hideOverlays(g);
+      MP消耗(g, g.actor, 19);
+      overlayThen(g, Overlay::EnemyDamage, targetEnemy(g), 0.1, 32);
+      return true;
+    case 14: partyOverlayThen(g, 33); return true;
+    case 15: spellOnAllEnemies(g, 20, 34); return true;
+    case 16:
+      stopBattleTick(g);
+      casterPose0(g);
+      hideOverlays(g);
+      MP消耗(g, g.actor, 26);
+      敵麻痺(g, targetEnemy(g));
+      次ターン(g);
+      return true;
+    case 17:
+      stopBattleTick(g);
+      hideOverlays(g);
+      味方麻痺(g, g.foeTarget);
+      次ターン(g);
+      return true;
+    case 18:
+      stopBattleTick(g);
+      casterPose0(g);
+      hideOverlays(g);
+      次ターン(g);
+      return true;
+    case 19:
+      hideOverlays(g);
+      stopBattleTick(g);
+      味方毒(g, g.foeTarget);
+      次ターン(g);
+      return true;
+    case 20: case 21: {
+      stopBattleTick(g);
+      hideOverlays(g);
+      const auto m = at(std::clamp(g.targetCursor, 0, 3));
+      (code == 20 ? g.attackUp : g.defenseUp)[m] += 16;
+      casterPose0(g);
+      MP消耗(g, g.actor, code == 20 ? 29 : 30);
+      次ターン(g);
+      return true;
+    }
+    case 22:
+      g.Msgbx3.visible = false;
+      clearSurface(g.Msgbx3);
+      stopBattleTick(g);
+      敵必殺技使用(g);
+      return true;
+    case 23:
+      showOverlay(g, Overlay::EnemyDamage, g.targetSlot + 1);
+      Soundpl(g, 3);
+      タイマー待機初期(g, 0.3, 24);
+      return true;
+    case 24: {
+      attackerPose(g, 0);
+      hideOverlays(g);
+      const int e = std::clamp(g.targetSlot, 0, 4);
+      startMove(g, 29, slot + 1, 10, homeX(g, 1, e) - 32, homeY(g, 1, e), homeX(g, 0, slot) + 1,
+                homeY(g, 0, slot), 4);
+      return true;
+    }
+    case 25:
+      g.spriteOn[30] = 0;
+      stopBattleTick(g);
+      回復アイテム出現後(g);
+      return true;
+    case 43:
+      g.Msgbx3.visible = false;
+      clearSurface(g.Msgbx3);
+      stopBattleTick(g);
+      次ターン(g);
+      return true;
+    default: break;
+  }
+  if (code < 26 || code > 42) return false;
+
+  // The damage steps.
+  struct DamageStep {
+    bool onEnemies;
+    int target;  // 0: the single target of the step (see below)
+    double multiplier;
+    bool casterPose;
+  };
+  static constexpr DamageStep kDamage[] = {
+      {true, 0, 1, false},    // 26 targetSlot
+      {false, 5, 1.5, false},  // 27
+      {true, 6, 1.5, false},   // 28
+      {false, 5, 1.7, false},  // 29
+      {true, 6, 1.7, false},   // 30
+      {false, 0, 3, false},    // 31 foeTarget
+      {true, 0, 3, false},     // 32 targetCursor
+      {false, 5, 3, false},    // 33
+      {true, 6, 3, false},     // 34
+      {false, 0, 1.5, false},  // 35
+      {true, 0, 1.5, true},    // 36
+      {false, 0, 1.7, false},  // 37
+      {true, 0, 1.7, true},    // 38
+      {false, 5, 1.75, false}, // 39
+      {true, 6, 1.8, true},    // 40
+      {false, 0, 1.7, false},  // 41
+      {true, 0, 1.7, true},    // 42
+  };
+  const DamageStep& d = kDamage[code - 26];
+  quietDamage(g);
+  if (d.casterPose) casterPose0(g);
+  if (d.onEnemies) {
+    const int t = d.target != 0 ? d.target : code == 26 ? g.targetSlot + 1 : targetEnemy(g);
+    敵ダメージ(g, t, d.multiplier);
+  } else {
+    味方ダメージ(g, d.target != 0 ? d.target : g.foeTarget, d.multiplier);
+  }
+  return true;
+}
+
+}  // namespace lv
