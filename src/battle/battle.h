@@ -122,9 +122,8 @@ int specialForRoll(int pattern, int d, bool allDown);
 void アイテム選択準備2(GameState& g);
 void 戦闘アイテム決定(GameState& g);
 void 戦闘アイテム取り消し(GameState& g);
+// Up and Down on the battle spell list are the menus' 魔法上 and 魔法下.
 void 魔法選択画面準備(GameState& g);
-void 戦闘魔法上(GameState& g);
-void 戦闘魔法下(GameState& g);
 void 戦闘魔法決定(GameState& g);
 void 戦闘魔法取消(GameState& g);
 

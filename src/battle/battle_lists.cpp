@@ -5,6 +5,8 @@
 #include "battle/battle.h"
 #include "frame/main_loop.h"
 #include "menus/cursor.h"
+#include "menus/field_items.h"
+#include "menus/field_magic.h"
 #include "menus/item_list.h"
 #include "presentation/number_panels.h"
 #include "presentation/sound.h"
@@ -18,48 +20,28 @@ namespace {
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
-// Who an item or spell may help: the list's check (someone must pass it)
-// and the target pointer's rule (a slot is blocked when the rule fails).
-enum class Fits { Hp, Mp, Poison, Paralysis, SilenceOrSleep, Silence, Sleep, Statue, AnyAilment, Down, Full };
-
-bool passesCheck(const GameState& g, Fits f, int m) {
+// Who an item or spell may help: the list's check (someone must pass it,
+// menus/field_items.h) and the target pointer's rule (a slot is blocked when
+// the rule fails; for most items it is the check itself).
+bool pointerAllows(const GameState& g, Check c, int m) {
   const auto i = at(m);
   const int a = g.ailment[i];
-  switch (f) {
-    case Fits::Hp: return g.hp[i] < g.maxHp[i] && a < 5;
-    case Fits::Mp: return g.mp[i] < g.maxMp[i] && a < 5;
-    case Fits::Poison: return a == 1;
-    case Fits::Paralysis: return a == 3;
-    case Fits::SilenceOrSleep: return a == 2 || a == 4;
-    case Fits::Silence: return a == 2;
-    case Fits::Sleep: return a == 4;
-    case Fits::Statue: return a == 5;
-    case Fits::AnyAilment: return a >= 1 && a <= 5;
-    case Fits::Down: return a == 6;
-    case Fits::Full: return g.hp[i] < g.maxHp[i] || a != 0 || g.mp[i] < g.maxMp[i];
-  }
-  return false;
-}
-
-bool pointerAllows(const GameState& g, Fits f, int m) {
-  const auto i = at(m);
-  const int a = g.ailment[i];
-  switch (f) {
-    case Fits::Hp: case Fits::Mp: return a < 5;
-    case Fits::AnyAilment: return a != 0 && a <= 5;
-    case Fits::Full: return !(a == 0 && g.hp[i] == g.maxHp[i] && g.mp[i] == g.maxMp[i]);
-    default: return passesCheck(g, f, m);
+  switch (c) {
+    case Check::Hp: case Check::Mp: return a < 5;
+    case Check::AnyAilment: return a != 0 && a <= 5;
+    case Check::Full: return !(a == 0 && g.hp[i] == g.maxHp[i] && g.mp[i] == g.maxMp[i]);
+    default: return g.memberBlocked[i] == 0;
   }
 }
 
-bool anyoneFits(const GameState& g, Fits f) {
-  for (int m = 0; m <= 3; ++m)
-    if (passesCheck(g, f, m)) return true;
-  return false;
+bool anyoneFits(GameState& g, Check c) {
+  runCheck(g, c);
+  return g.checkCount > 0;
 }
 
-void openPartyPointer(GameState& g, Fits f) {
-  for (int m = 0; m <= 3; ++m) g.targetBlocked[at(m)] = pointerAllows(g, f, m) ? 0 : 1;
+void openPartyPointer(GameState& g, Check c) {
+  runCheck(g, c);
+  for (int m = 0; m <= 3; ++m) g.targetBlocked[at(m)] = pointerAllows(g, c, m) ? 0 : 1;
   g.targetBlocked[4] = 1;
   戦闘時対象カーソルON(g, 0);
 }
@@ -71,43 +53,21 @@ void openEnemyPointer(GameState& g) {
 
 struct ItemRow {
   int item;
-  Fits fits;
+  Check fits;
   int action;
 };
 constexpr ItemRow kItems[] = {
-    {1, Fits::Hp, 25},          {2, Fits::Hp, 26},        {3, Fits::Hp, 27},
-    {4, Fits::Mp, 28},          {5, Fits::Mp, 29},        {6, Fits::Mp, 30},
-    {7, Fits::Poison, 31},      {8, Fits::Paralysis, 32}, {9, Fits::SilenceOrSleep, 33},
-    {10, Fits::Statue, 34},     {11, Fits::AnyAilment, 35}, {12, Fits::Down, 36},
-    {13, Fits::Full, 37},       {39, Fits::Hp, 38},       {40, Fits::Hp, 39},
-    {41, Fits::Mp, 40},
+    {1, Check::Hp, 25},          {2, Check::Hp, 26},        {3, Check::Hp, 27},
+    {4, Check::Mp, 28},          {5, Check::Mp, 29},        {6, Check::Mp, 30},
+    {7, Check::Poison, 31},      {8, Check::Paralysis, 32}, {9, Check::SilenceOrSleep, 33},
+    {10, Check::Statue, 34},     {11, Check::AnyAilment, 35}, {12, Check::Fallen, 36},
+    {13, Check::Full, 37},       {39, Check::Hp, 38},       {40, Check::Hp, 39},
+    {41, Check::Mp, 40},
 };
 
 int actorSlot(const GameState& g) { return std::clamp(g.actor - 1, 0, 3); }
 
 void refuse(GameState& g) { Soundpl(g, kRefusalSound); }
-
-// --- The spell list -------------------------------------------------------------
-
-void drawSpellList(GameState& g) {
-  const auto m = at(actorSlot(g));
-  clearSurface(g.Items);
-  for (int k = 0; k < std::min(g.spellCount[m], 9); ++k) {
-    const bool grey = g.mp[m] < g.memberSpellCost[m][at(k)];
-    Fprces(g, 0, 32 * k, (grey ? "Ｃ0" : "Ｃ7") + g.memberSpellName[m][at(k)], kItemsSlot);
-  }
-  魔法カーソル(g);
-}
-
-void 魔法の効果解説(GameState& g) {
-  const auto m = at(actorSlot(g));
-  const auto k = at(std::clamp(g.spellCursor, 0, 8));
-  clearSurface(g.msgbx);
-  Fprces(g, 0, 0,
-         "消費MP：" + std::to_string(g.memberSpellCost[m][k]) + " 現在MP：" + std::to_string(g.mp[m]) + "#" +
-             g.memberSpellText[m][k],
-         kMsgbxSlot);
-}
 
 void closeSpellList(GameState& g) {
   g.Items.visible = false;
@@ -143,7 +103,7 @@ void 戦闘アイテム決定(GameState& g) {
     return;
   }
   if (item == 14) {
-    if (!anyoneFits(g, Fits::Full)) {
+    if (!anyoneFits(g, Check::Full)) {
       refuse(g);
       return;
     }
@@ -186,18 +146,7 @@ void 魔法選択画面準備(GameState& g) {
   clearSurface(g.msgbx);
   g.msgbx.visible = true;
   drawSpellList(g);
-  魔法の効果解説(g);
   総合(g, 3);
-}
-
-void 戦闘魔法上(GameState& g) {
-  listCursorMove(g, g.spellCursor, g.spellCount[at(actorSlot(g))] - 1, -1, 魔法カーソル);
-  魔法の効果解説(g);
-}
-
-void 戦闘魔法下(GameState& g) {
-  listCursorMove(g, g.spellCursor, g.spellCount[at(actorSlot(g))] - 1, +1, 魔法カーソル);
-  魔法の効果解説(g);
 }
 
 void 戦闘魔法決定(GameState& g) {
@@ -212,12 +161,12 @@ void 戦闘魔法決定(GameState& g) {
   // Recovery spells on one member: [spell] = action and check.
   struct Single {
     int spell, action;
-    Fits fits;
+    Check fits;
   };
   constexpr Single kOnOne[] = {
-      {1, 2, Fits::Hp},          {2, 3, Fits::Hp},         {3, 4, Fits::Hp},       {7, 18, Fits::Hp},
-      {9, 19, Fits::Poison},     {10, 20, Fits::Paralysis}, {11, 21, Fits::Statue}, {12, 22, Fits::Sleep},
-      {13, 23, Fits::Silence},   {14, 24, Fits::Down},
+      {1, 2, Check::Hp},          {2, 3, Check::Hp},         {3, 4, Check::Hp},       {7, 18, Check::Hp},
+      {9, 19, Check::Poison},     {10, 20, Check::Paralysis}, {11, 21, Check::Statue}, {12, 22, Check::Sleep},
+      {13, 23, Check::Silence},   {14, 24, Check::Fallen},
   };
   struct OnEnemy {
     int spell, action;
@@ -251,10 +200,10 @@ void 戦闘魔法決定(GameState& g) {
     case 29: case 30:
       closeSpellList(g);
       g.battleAction = spell == 29 ? 14 : 15;
-      openPartyPointer(g, Fits::Hp);  // blocked when out of the fight
+      openPartyPointer(g, Check::Hp);  // blocked when out of the fight
       return;
     case 4: case 5: case 6: case 8:
-      if (!anyoneFits(g, Fits::Hp)) {
+      if (!anyoneFits(g, Check::Hp)) {
         refuse(g);
         return;
       }

@@ -24,16 +24,15 @@ struct BattleState {
 
   // Per member, for this battle only.
   Arr<int, 3> attackUp{}, defenseUp{};
-  Arr<int, 3> mpGain{};
 
-  // Action bookkeeping.
-  int actor = 0;
+  // Action bookkeeping (actor, effectNo, effectTarget and mpGain are shared
+  // with the field's recovery, menus/services_state.h).
   int attackerSlot = 0, targetSlot = 0;
   int foeSlot = 0, foeTargetSlot = 0, foeTarget = 0, foeHealTarget = 0;
   int specialNo = 0;
   int battleAction = 0;
   int battleItemSlot = 0;  // the inventory slot of the item being used
-  int effectNo = 0, effectTarget = 0, healSide = 0;
+  int healSide = 0;
   Arr<int, 4> damage{}, damageShown{};
   int overlayTarget = 0;
 
@@ -60,11 +59,11 @@ struct BattleState {
     LV_MEMBER(foeExp); LV_MEMBER(foeSpecial); LV_MEMBER(foeImmune); LV_MEMBER(foeHpGain);
     LV_MEMBER(turnOrder); LV_MEMBER(turnKey); LV_MEMBER(turnIndex); LV_MEMBER(battleOutcome);
     LV_MEMBER(battleGroup); LV_MEMBER(formationNo); LV_MEMBER(battleBackground);
-    LV_MEMBER(attackUp); LV_MEMBER(defenseUp); LV_MEMBER(mpGain);
-    LV_MEMBER(actor); LV_MEMBER(attackerSlot); LV_MEMBER(targetSlot); LV_MEMBER(foeSlot);
+    LV_MEMBER(attackUp); LV_MEMBER(defenseUp);
+    LV_MEMBER(attackerSlot); LV_MEMBER(targetSlot); LV_MEMBER(foeSlot);
     LV_MEMBER(foeTargetSlot); LV_MEMBER(foeTarget); LV_MEMBER(foeHealTarget);
-    LV_MEMBER(specialNo); LV_MEMBER(battleAction); LV_MEMBER(battleItemSlot); LV_MEMBER(effectNo);
-    LV_MEMBER(effectTarget); LV_MEMBER(healSide); LV_MEMBER(damage); LV_MEMBER(damageShown);
+    LV_MEMBER(specialNo); LV_MEMBER(battleAction); LV_MEMBER(battleItemSlot);
+    LV_MEMBER(healSide); LV_MEMBER(damage); LV_MEMBER(damageShown);
     LV_MEMBER(overlayTarget);
     LV_MEMBER(animKind); LV_MEMBER(moveSprite); LV_MEMBER(moveDir); LV_MEMBER(moveStep);
     LV_MEMBER(moveX); LV_MEMBER(moveY); LV_MEMBER(moveToX); LV_MEMBER(moveToY);

@@ -8,12 +8,6 @@ void logOnce(GameState& g, const std::string& what) {
   if (g.reportedOnce.insert(what).second && g.platform) g.platform->log(what);
 }
 
-namespace {
-void notYet(GameState& g, const char* name) {
-  logOnce(g, std::string(name) + " is not available yet");
-}
-}  // namespace
-
 void アイテム消耗(GameState& g) {
   if (g.selectedSlot >= 0 && g.selectedSlot <= 39) g.inventory[static_cast<std::size_t>(g.selectedSlot)] = 0;
 }

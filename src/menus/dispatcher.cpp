@@ -93,7 +93,7 @@ const std::array<ScreenHandlers, 23> kScreens = {{
     {{"クイズ上", クイズ上}, {"クイズ下", クイズ下}, ignored, ignored, {"クイズ決定", クイズ決定},
      ignored},
     // 21 spell list in battle
-    {{"魔法上", 戦闘魔法上}, {"魔法下", 戦闘魔法下}, ignored, ignored, {"魔法決定", 戦闘魔法決定},
+    {{"魔法上", 魔法上}, {"魔法下", 魔法下}, ignored, ignored, {"魔法決定", 戦闘魔法決定},
      {"魔法取消", 戦闘魔法取消}},
     // 22 spell list on the field
     {{"魔法上", 魔法上}, {"魔法下", 魔法下}, ignored, ignored, {"魔法決定", 魔法決定},
