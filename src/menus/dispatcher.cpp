@@ -26,9 +26,6 @@ namespace {
 constexpr int kUp = 2, kDown = 4, kEnter = 5, kShift = 6, kLeft = 7, kRight = 8;
 
 constexpr KeyHandler ignored{};
-// A handler that belongs to work not done yet: its key is taken and the
-// missing piece named in the log (see runHandler).
-constexpr KeyHandler later(const char* name) { return {name, nullptr}; }
 
 // Sub-screens 1..23, each with its handlers for Up, Down, Left, Right, Enter
 // and Shift.

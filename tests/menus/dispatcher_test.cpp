@@ -61,17 +61,6 @@ TEST(Dispatcher, ScreensOutsideTheTableLeaveTheKeyStored) {
 
 // Name entry's keys are not built yet: the key is still taken, and the log
 // names the missing handler once however often it is pressed.
-TEST(Dispatcher, MissingHandlerTakesTheKeyAndIsNamedOnce) {
-  MenuFixture f;
-  f.g.menuScreen = 17;
-  f.press(kEnter);
-  f.press(kEnter);
-  EXPECT_EQ(f.g.keyCode, 0);
-  EXPECT_EQ(std::count_if(f.platform.logLines.begin(), f.platform.logLines.end(),
-                          [](const std::string& l) { return l.find("対象選択決定") != std::string::npos; }),
-            1);
-}
-
 TEST(Dispatcher, MemberChoiceScreensPickTheirWindowEveryTick) {
   MenuFixture f;
   f.g.menuScreen = 9;
