@@ -85,7 +85,7 @@ TEST_F(DiskAudio, MidiPlaysAloudAndStopsAtItsRealEnd) {
   }
   const double stoppedAfter = DesktopPlatform::nowMs() - start;
   EXPECT_EQ(mode, "stopped");
-  EXPECT_GE(stoppedAfter, 1000);
+  EXPECT_GE(stoppedAfter, 995);  // the device counts whole milliseconds
   // The synthesizer's release tail would hold it to 4000 ms or more; leave
   // room for a busy machine below that.
   EXPECT_LT(stoppedAfter, 3500) << "the device waited for the synthesizer's release tail";
