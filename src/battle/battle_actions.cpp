@@ -156,6 +156,7 @@ void startPartyAction(GameState& g) {
 }
 
 void 味方魔法使用準備(GameState& g, int spell) {
+  g.spriteOn[25] = 0;  // no target to point at: the actor's pointer goes
   g.memberPose[at(member(g))] = 3;
   switch (spell) {
     case 4: case 5: case 6: case 8: 味方回復選択対象(g, spell, 6); break;

@@ -201,6 +201,7 @@ std::span<const SceneStep> victoryScript() { return kVictory; }
 std::span<const SceneStep> defeatScript() { return kDefeat; }
 
 void 逃走(GameState& g) {
+  g.spriteOn[25] = 0;
   if (static_cast<int>(g.rnd() * 100) < 20) {
     // 回り込まれた表示
     文章表示上2(g, "回り込まれた・・・");

@@ -108,6 +108,7 @@ void 戦闘アイテム決定(GameState& g) {
       return;
     }
     g.Items.visible = false;
+    g.spriteOn[25] = 0;
     g.memberPose[at(actorSlot(g))] = 2;
     g.inventory[at(slot)] = 0;
     stopBattleTick(g);

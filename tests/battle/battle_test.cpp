@@ -322,6 +322,49 @@ TEST_F(Battle, AttackRoundTripEndsInTheNextTurn) {
   EXPECT_EQ(g.memberPose[0], 0);
 }
 
+TEST_F(Battle, APotionInBattleHealsTheChosenMemberAndLeavesTheBag) {
+  startBattle(*this, {1});
+  g.itemKind[1] = 1;
+  g.itemName[1] = "薬草";
+  g.itemKind[15] = 3;
+  g.inventory[0] = 15;  // a weapon: refused in battle
+  g.inventory[1] = 1;   // the list is tidied: the potion comes first
+  g.hp[0] = 32;
+  g.hp[2] = 10;
+  g.ailment[1] = 6;  // cannot be pointed at
+  g.battleCommand = 1;
+  戦い決定(g);
+  ASSERT_EQ(g.menuScreen, 2);
+  EXPECT_EQ(g.inventory[1], 15);
+  g.keyCode = 4;  // Down to the weapon
+  選択中(g);
+  soundsPlayed();
+  g.keyCode = 5;
+  選択中(g);
+  EXPECT_EQ(soundsPlayed(), std::vector<int>{2});
+  EXPECT_EQ(g.menuScreen, 2);
+  g.keyCode = 2;  // Up to the potion
+  選択中(g);
+  g.keyCode = 5;
+  選択中(g);
+  ASSERT_EQ(g.menuScreen, 17);
+  EXPECT_EQ(g.targetSide, 0);
+  EXPECT_EQ(g.targetCursor, 0);
+  EXPECT_EQ(g.targetBlocked[1], 1);
+  g.keyCode = 8;  // Right skips the fallen member 1
+  選択中(g);
+  EXPECT_EQ(g.targetCursor, 2);
+  g.keyCode = 5;
+  選択中(g);
+  EXPECT_EQ(g.memberPose[0], 2);
+  EXPECT_EQ(g.animKind, 26);
+  int guard = 0;
+  while (g.gameMode != 3 && guard++ < 5000) total_Timer(g);
+  EXPECT_EQ(g.hp[2], 26);  // 16 more
+  EXPECT_EQ(g.inventory[0], 0);
+  EXPECT_EQ(g.inventory[1], 15);
+}
+
 // --- Victory ------------------------------------------------------------------
 
 struct Victory : BattleFixture {
