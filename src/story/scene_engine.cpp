@@ -2,6 +2,7 @@
 
 #include "story/opening.h"
 #include "story/scenes_china.h"
+#include "story/scenes_coast.h"
 #include "story/scenes_home.h"
 #include "story/scenes_park.h"
 #include "story/title.h"
@@ -15,6 +16,8 @@ std::span<const SceneStep> sceneScript(int n) {
     case 3: case 4: case 5: case 6: case 7: return homeScene(n);
     case 8: case 9: case 10: case 11: case 12: case 13: return chinaScene(n);
     case 14: case 15: case 16: case 17: case 18: case 19: return parkScene(n);
+    case 20: case 21: case 22: case 23: case 24: case 25: case 26: case 27: case 28: case 29: case 30:
+      return coastScene(n);
     default: return {};
   }
 }
