@@ -1,25 +1,42 @@
 #include "story/scene_engine.h"
 
+#include "story/ending.h"
 #include "story/opening.h"
+#include "story/scenes_castle.h"
 #include "story/scenes_china.h"
 #include "story/scenes_coast.h"
 #include "story/scenes_home.h"
 #include "story/scenes_park.h"
+#include "story/scenes_sky.h"
 #include "story/title.h"
 
 namespace lv {
 
+namespace {
+
+// The story scenes by stretch of the story, each stretch in its own file.
+struct SceneStretch {
+  int first, last;
+  std::span<const SceneStep> (*script)(int n);
+};
+constexpr SceneStretch kStretches[] = {
+    {3, 7, homeScene},     // the home town, the ruins, the Emotion Castle
+    {8, 13, chinaScene},   // チェノルタウン and ヘルガロンの塔
+    {14, 19, parkScene},   // えみゅーず02
+    {20, 30, coastScene},  // the coast, the island, the power station, the ice cave
+    {31, 33, skyScene},    // スカイタウン
+    {34, 43, castleScene}, // ゲアゲス城
+};
+
+}  // namespace
+
 std::span<const SceneStep> sceneScript(int n) {
-  switch (n) {
-    case 1: return titleScript();
-    case 2: return openingScript();
-    case 3: case 4: case 5: case 6: case 7: return homeScene(n);
-    case 8: case 9: case 10: case 11: case 12: case 13: return chinaScene(n);
-    case 14: case 15: case 16: case 17: case 18: case 19: return parkScene(n);
-    case 20: case 21: case 22: case 23: case 24: case 25: case 26: case 27: case 28: case 29: case 30:
-      return coastScene(n);
-    default: return {};
-  }
+  if (n == 1) return titleScript();
+  if (n == 2) return openingScript();
+  if (n == 44) return endingScript();
+  for (const SceneStretch& s : kStretches)
+    if (n >= s.first && n <= s.last) return s.script(n);
+  return {};
 }
 
 void シナリオ処理(GameState& g) {
