@@ -365,6 +365,69 @@ TEST_F(Battle, APotionInBattleHealsTheChosenMemberAndLeavesTheBag) {
   EXPECT_EQ(g.inventory[1], 15);
 }
 
+TEST_F(Battle, RecoveriesByEffect) {
+  struct Case {
+    int effect, target, ailment, hp, mp;  // member 0 before
+    int wantAilment, wantHp, wantMp, shown;
+  };
+  const Case cases[] = {
+      {15, 1, 0, 30, 0, 0, 32, 0, 2},     // 16 HP, capped at the maximum
+      {15, 1, 6, 0, 0, 6, 0, 0, 16},      // a fallen member gains nothing; the gain shows
+      {18, 1, 1, 10, 5, 1, 10, 20, 15},   // 20 MP on a poisoned member, to the maximum
+      {21, 1, 1, 10, 0, 0, 10, 0, -1},    // a cure: no number
+      {26, 1, 6, 0, 0, 0, 32, 0, -1},     // back on its feet with full HP
+      {27, 1, 6, 0, 3, 0, 32, 20, 32},    // revives, fills MP, shows the gain
+  };
+  for (const Case& c : cases) {
+    startBattle(*this, {1});
+    g.actor = 1;
+    g.ailment[0] = c.ailment;
+    g.hp[0] = c.hp;
+    g.mp[0] = c.mp;
+    g.effectNo = c.effect;
+    g.effectTarget = c.target;
+    味方回復アニメ処理後(g);
+    EXPECT_EQ(g.ailment[0], c.wantAilment) << "effect " << c.effect;
+    EXPECT_EQ(g.hp[0], c.wantHp) << "effect " << c.effect;
+    EXPECT_EQ(g.mp[0], c.wantMp) << "effect " << c.effect;
+    if (c.shown >= 0) {
+      EXPECT_EQ(g.animKind, 8);
+      EXPECT_EQ(g.damage[0], c.shown) << "effect " << c.effect;
+    }
+  }
+}
+
+TEST_F(Battle, SpellCostsAndTheEnemyHpReading) {
+  g.spellCost[31] = 3;
+  g.mp[0] = 10;
+  g.accessoryId[0] = 5;
+  MP消耗(g, 1, 31);
+  EXPECT_EQ(g.mp[0], 8);
+  startBattle(*this, {1, 2});
+  g.foeHp[1] = 77;
+  体力敵確認(g, 2);
+  EXPECT_EQ(g.damage[0], 20);
+  EXPECT_EQ(g.damage[1], 77);
+  EXPECT_EQ(g.spriteOn[10], 0);  // drawn for every slot, shown for the chosen one
+  EXPECT_EQ(g.spriteOn[11], 1);
+  EXPECT_EQ(g.spriteY[11], 25 + 96 - 16);
+  EXPECT_EQ(g.animKind, 9);
+}
+
+TEST_F(Battle, AnEnemyHealMayPickAnUnhurtEnemy) {
+  startBattle(*this, {1, 1});
+  g.foeHp[1] = 5;
+  g.effectNo = 2;
+  g.effectTarget = 1;  // unhurt
+  敵回復アニメ処理後(g);
+  EXPECT_EQ(g.damage[0], 0);
+  EXPECT_EQ(g.damageShown[0], 1);
+  EXPECT_EQ(g.foeHp[1], 5);
+  g.effectNo = 4;  // all standing enemies
+  敵回復アニメ処理後(g);
+  EXPECT_EQ(g.foeHp[1], 15);
+}
+
 // --- Victory ------------------------------------------------------------------
 
 struct Victory : BattleFixture {
