@@ -118,7 +118,11 @@ void 敵遭遇(GameState& g, int battleNo) {
     group = kBossGroups[battleNo - 1];
   } else {
     const int map = std::clamp(g.mapNo - 1, 0, 54);
-    group = std::clamp(g.mapEncounterGroup[at(map)], 0, 30);
+    group = g.mapEncounterGroup[at(map)];
+    if (group < 0 || group > 30) {
+      logOnce(g, "map " + std::to_string(g.mapNo) + " has no encounter group; group 0 fights instead");
+      group = 0;
+    }
   }
   敵選別(g, group, battleNo);
 
