@@ -14,7 +14,7 @@ using SceneStep = void (*)(GameState&);
 // script does not have does nothing.
 void シナリオ処理(GameState& g);
 
-// The script of scene n (empty for a scene that has none yet).
+// The script of scene n (1..44; empty for any other number).
 std::span<const SceneStep> sceneScript(int n);
 
 // Step primitives shared by story and service scenes.
