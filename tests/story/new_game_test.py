@@ -2,7 +2,9 @@
 """A new game through the headless runner on a copy of the runtime folder:
 the setup (speed class 1), the title, "スタート" on its file list, the name entry with one
 character added and taken away again, and the whole opening, pressing Enter
-at every line, until the hero walks on map 1. The screenshots of the name
+at every line, until the hero walks on map 1. Then, with the hero made
+strong, the scene of the first boss's room, its battle and the victory
+scene after it, back to the field with the golden statue. The screenshots of the name
 entry, one opening shot and the field go to the folder given as the second
 argument, when there is one.
 
@@ -66,6 +68,22 @@ expect gold == 128
               "expect bgmFile == \"midi\\\\myhousen.mid\"",
               "tick 5",
               "shot {}/field.png".format(shots)]
+    # 13面相's room: the scene's twelve lines, then the battle.
+    lines += ["set level[0] 60", "set maxHp[0] 9999", "set hp[0] 9999", "set baseAttack[0] 999",
+              "set agility[0] 999", "set sceneNo 5", "set sceneStep 1", "set gameMode 4"]
+    lines += ["press Return 30"] * 12
+    lines += ["until menuScreen == 15 max 2000", "expect battleNo == 1",
+              "shot {}/battle.png".format(shots)]
+    # Attack until he falls; then the victory's messages and scene 6.
+    lines += ["press Right 2", "press Return 2", "press Return 2", "tick 60"] * 40
+    for _ in range(3):
+        lines += ["tick 3000"] + ["press Return 30"] * 12
+    lines += ["until gameMode == 5 max 5000",
+              "expect bossBeaten[0] == 1",
+              "expect goldStatues == 1",
+              "expect storyFlag[0] == 1",
+              "expect startIndex == 2",
+              "expect facing == 3"]
     return "\n".join(lines) + "\n"
 
 
@@ -82,7 +100,7 @@ def main():
                             "--script", path], capture_output=True, text=True, timeout=240)
         if r.returncode != 0:
             fail("the runner stopped (%d): %s%s" % (r.returncode, r.stdout, r.stderr))
-        for name in ["name_entry.png", "opening.png", "field.png"]:
+        for name in ["name_entry.png", "opening.png", "field.png", "battle.png"]:
             if os.path.getsize(os.path.join(shots, name)) < 1000:
                 fail(name + " is nearly empty")
     print("ok")
