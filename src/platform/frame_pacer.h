@@ -11,6 +11,9 @@
 //    least kFrameHoldMs[speedClass] before the next tick may run. The tick
 //    after is held until then, so the game never runs ahead of what the
 //    player has seen (input is read before each tick, as always).
+//  - A tick that copies several pictures (a field step) is seen for at least
+//    kMinRunMs from its first copy, so that a held arrow key walks at the same
+//    steady pace on every class: class 0 scrolls in only three pictures.
 //  - The window presents at most once per display refresh (vsync), the
 //    newest snapshot whose time has come; snapshots due within one refresh
 //    are merged, so a fast run of copies costs at most one present per
@@ -21,8 +24,9 @@
 //  - Between events the loop sleeps until the next tick is due, the next
 //    snapshot is to be shown or the music reaches its end; it never spins.
 //
-// Figures: a field step (32 copies, classes 1 and 2) lasts 31 * 5 + 30 =
-// 185 ms on class 1 and 31 * 5 + 5 = 160 ms on class 2. Transitions: the
+// Figures: a field step (33 copies, classes 1 and 2) lasts 32 * 5 + 30 =
+// 190 ms on class 1 and 32 * 5 + 5 = 165 ms on class 2, and 150 ms on class 0
+// (4 copies): 5.3, 6.1 and 6.7 cells a second while a key is held. Transitions: the
 // slow classes draw 8 (box) or 16 (iris) frames on 1 ms ticks, each held
 // 30 ms, so 240 ms and 480 ms; class 2 draws 55 or 46 frames on 10 ms
 // ticks, 550 ms and 460 ms. The 30 ms hold is where the slow classes' steps
@@ -37,12 +41,14 @@ struct FramePacer {
   static constexpr double kFrameHoldMs[3] = {30, 30, 5};
   static constexpr double kChangeCheckMs = 20;
   static constexpr double kIdleChangeCheckMs = 160;
+  static constexpr double kMinRunMs = 150;
   static constexpr double kMaxLagMs = 250;  // further behind than this, stop catching up
 
   double nextTickDue = 0;
   double nextShow = 0;     // earliest time the next copy may be shown
   double tickStart = 0;
-  double lastShowAt = -1;  // time of the last copy of the current tick
+  double lastShowAt = -1;   // time of the last copy of the current tick
+  double firstShowAt = -1;  // time of the first copy of the current tick
   int copiesThisTick = 0;
 
   void tickStarted(double now) {
@@ -54,6 +60,7 @@ struct FramePacer {
     const double at = std::max(tickStart, nextShow);
     nextShow = at + kRunCopyMs;
     lastShowAt = at;
+    if (copiesThisTick == 0) firstShowAt = at;
     ++copiesThisTick;
     return at;
   }
@@ -63,6 +70,10 @@ struct FramePacer {
       const double hold = kFrameHoldMs[speedClass >= 0 && speedClass <= 2 ? speedClass : 2];
       nextShow = std::max(nextShow, lastShowAt + hold);
       nextTickDue = std::max(nextTickDue, lastShowAt + hold);
+    }
+    if (copiesThisTick > 1) {
+      nextShow = std::max(nextShow, firstShowAt + kMinRunMs);
+      nextTickDue = std::max(nextTickDue, firstShowAt + kMinRunMs);
     }
     if (nextTickDue < now - kMaxLagMs) nextTickDue = now;
   }

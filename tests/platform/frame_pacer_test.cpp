@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/frame_pacer.h"
 
 namespace lv {
@@ -25,10 +27,17 @@ double seenMs(int ticks, int copies, int intervalMs, int speedClass) {
 }
 
 TEST(FramePacer, AFieldStepPlaysOutOverRealTime) {
-  // walkTicks: 10 ms on class 1, 70 ms on class 2; 32 copies a step.
-  EXPECT_DOUBLE_EQ(seenMs(1, 32, 10, 1), 185);
-  EXPECT_DOUBLE_EQ(seenMs(1, 32, 70, 2), 160);
-  EXPECT_DOUBLE_EQ(seenMs(1, 2, 10, 0), 35);  // class 0 steps in two frames
+  // walkTicks: 10 ms on class 1, 70 ms on class 2; 33 copies a step.
+  EXPECT_DOUBLE_EQ(seenMs(1, 33, 10, 1), 190);
+  EXPECT_DOUBLE_EQ(seenMs(1, 33, 70, 2), 165);
+  // Class 0 steps in three pictures and the final view, held to the same pace.
+  EXPECT_DOUBLE_EQ(seenMs(1, 4, 10, 0), 150);
+  // A held key: every step as soon as the pacer lets it; 5 to 9 cells a second.
+  for (auto [copies, interval, cls] : {std::tuple{4, 10, 0}, std::tuple{33, 10, 1}, std::tuple{33, 70, 2}}) {
+    const double perStep = seenMs(10, copies, interval, cls) / 10;
+    EXPECT_GE(1000 / perStep, 5) << "class " << cls;
+    EXPECT_LE(1000 / perStep, 9) << "class " << cls;
+  }
 }
 
 TEST(FramePacer, TransitionsTakeAboutAsLongOnEverySpeedClass) {
