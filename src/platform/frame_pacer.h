@@ -24,9 +24,10 @@
 //  - Between events the loop sleeps until the next tick is due, the next
 //    snapshot is to be shown or the music reaches its end; it never spins.
 //
-// Figures: a field step (33 copies, classes 1 and 2) lasts 32 * 5 + 30 =
-// 190 ms on class 1 and 32 * 5 + 5 = 165 ms on class 2, and 150 ms on class 0
-// (4 copies): 5.3, 6.1 and 6.7 cells a second while a key is held. Transitions: the
+// Figures: a field step (33 copies, classes 1 and 2) lasts 32 * 4 + 30 =
+// 158 ms on class 1 and 32 * 4 + 5 = 133 ms on class 2, and 130 ms on class 0
+// (4 copies). With the keyboard's repeat (a new key-down every 40 ms or so)
+// a held key walks about 5.5 to 6.5 cells a second. Transitions: the
 // slow classes draw 8 (box) or 16 (iris) frames on 1 ms ticks, each held
 // 30 ms, so 240 ms and 480 ms; class 2 draws 55 or 46 frames on 10 ms
 // ticks, 550 ms and 460 ms. The 30 ms hold is where the slow classes' steps
@@ -37,11 +38,11 @@
 namespace lv {
 
 struct FramePacer {
-  static constexpr double kRunCopyMs = 5;
+  static constexpr double kRunCopyMs = 4;
   static constexpr double kFrameHoldMs[3] = {30, 30, 5};
   static constexpr double kChangeCheckMs = 20;
   static constexpr double kIdleChangeCheckMs = 160;
-  static constexpr double kMinRunMs = 150;
+  static constexpr double kMinRunMs = 130;
   static constexpr double kMaxLagMs = 250;  // further behind than this, stop catching up
 
   double nextTickDue = 0;

@@ -28,10 +28,10 @@ double seenMs(int ticks, int copies, int intervalMs, int speedClass) {
 
 TEST(FramePacer, AFieldStepPlaysOutOverRealTime) {
   // walkTicks: 10 ms on class 1, 70 ms on class 2; 33 copies a step.
-  EXPECT_DOUBLE_EQ(seenMs(1, 33, 10, 1), 190);
-  EXPECT_DOUBLE_EQ(seenMs(1, 33, 70, 2), 165);
+  EXPECT_DOUBLE_EQ(seenMs(1, 33, 10, 1), 158);
+  EXPECT_DOUBLE_EQ(seenMs(1, 33, 70, 2), 133);
   // Class 0 steps in three pictures and the final view, held to the same pace.
-  EXPECT_DOUBLE_EQ(seenMs(1, 4, 10, 0), 150);
+  EXPECT_DOUBLE_EQ(seenMs(1, 4, 10, 0), 130);
   // A held key: every step as soon as the pacer lets it; 5 to 9 cells a second.
   for (auto [copies, interval, cls] : {std::tuple{4, 10, 0}, std::tuple{33, 10, 1}, std::tuple{33, 70, 2}}) {
     const double perStep = seenMs(10, copies, interval, cls) / 10;
