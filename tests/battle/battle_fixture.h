@@ -12,6 +12,7 @@
 #include "battle/battle.h"
 #include "frame/game_state.h"
 #include "frame/main_loop.h"
+#include "frame/startup.h"
 #include "presentation/surfaces.h"
 #include "support/fake_platform.h"
 
@@ -26,14 +27,7 @@ struct BattleFixture : ::testing::Test {
     g.platform = &platform;
     layoutSurfaces(g);
     for (int n = 0; n <= 40; ++n) g.seFile[static_cast<std::size_t>(n)] = "s" + std::to_string(n);
-    // The speed tables as start-up fills them.
-    g.animTicks = {1, 1, 10};
-    g.menuTicks = {10, 10, 50};
-    g.effectTicks = {1, 1, 10};
-    g.boxWipeStep = {7, 7, 1};
-    g.irisWipeStep = {3, 3, 1};
-    g.battleMoveStep = {3, 3, 1};
-    g.bounceStep = {4, 4, 1};
+    fillSpeedTables(g);
     constexpr int kHome[5][4] = {{78, 320, 351, 133}, {102, 385, 384, 25}, {127, 450, 478, 111},
                                  {193, 474, 543, 167}, {-10, -10, 441, 221}};
     for (int s = 0; s < 5; ++s) {
