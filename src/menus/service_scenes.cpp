@@ -52,6 +52,26 @@ constexpr SceneStep kChest[] = {
     [](GameState& g) { kwtt(g); },
 };
 
+// 30, 31: the castle's plates, two lines each: the one before the castle,
+// and in the hall the plate of the room its door now leads to.
+void plateLine(GameState& g, int line, int next) {
+  g.msgbx.visible = true;
+  Message(g, 3, line);
+  g.keyWaitNext = next;
+}
+constexpr SceneStep kCastlePlate[] = {
+    [](GameState& g) { plateLine(g, 0, 1); },
+    [](GameState& g) { kwtt(g); },
+    [](GameState& g) { plateLine(g, 1, 4); },
+    [](GameState& g) { kwtt(g); },
+};
+constexpr SceneStep kRoomPlate[] = {
+    [](GameState& g) { plateLine(g, 2 + 2 * g.mapSwitch[0], 1); },
+    [](GameState& g) { kwtt(g); },
+    [](GameState& g) { plateLine(g, 3 + 2 * g.mapSwitch[0], 4); },
+    [](GameState& g) { kwtt(g); },
+};
+
 // 33: the tower will not let the hero in alone.
 constexpr SceneStep kNoPartner[] = {
     [](GameState& g) {
@@ -139,6 +159,8 @@ std::span<const SceneStep> serviceScript(int n) {
   switch (n) {
     case 0: return defeatScript();
     case 29: return victoryScript();
+    case 30: return kCastlePlate;
+    case 31: return kRoomPlate;
     case 32: return kChest;
     case 33: return kNoPartner;
     case 36: return kSwitch6;
