@@ -1,5 +1,6 @@
 # Whole-game checks along the story route, played by the headless runner on
-# the real runtime folder (the long route on a copy of it, as it saves).
+# the real runtime folder; the whole route runs on a copy of it, as it starts
+# from a first start and saves.
 if(TARGET lorvendale-headless)
   file(GLOB LV_PLAYTHROUGH_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/scripts/*.lvs)
   foreach(script ${LV_PLAYTHROUGH_SCRIPTS})
@@ -9,4 +10,7 @@ if(TARGET lorvendale-headless)
              WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     set_tests_properties(playthrough.${name} PROPERTIES LABELS content)
   endforeach()
+  add_test(NAME playthrough.whole_route
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/whole_route_test.py ${LV_GAME_DIR})
+  set_tests_properties(playthrough.whole_route PROPERTIES LABELS content TIMEOUT 300)
 endif()
