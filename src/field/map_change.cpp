@@ -6,6 +6,7 @@
 #include "frame/main_loop.h"
 #include "frame/pending.h"
 #include "presentation/sound.h"
+#include "presentation/surfaces.h"
 
 namespace lv {
 
@@ -50,6 +51,9 @@ void ワープ決定(GameState& g, int k) {
 
 void enterField(GameState& g, int n, int start) {
   総合(g, 0);
+  // Whatever was on show (the setup, a menu) closes: the field starts afresh.
+  for (int slot = 0; slot <= 30; ++slot)
+    if (Surface* s = surfaceAt(g, slot); s != nullptr && s->framed) s->visible = false;
   g.startIndex = start;
   loadMapSet(g, n);
   f_bgm(g, g.mapNo);
