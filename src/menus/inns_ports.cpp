@@ -38,6 +38,16 @@ const Inn& innOf(const GameState& g) { return g.serviceNo == 27 ? kInns[1] : kIn
 int cost(const GameState& g, int perMember) { return perMember * g.partySize; }
 bool secondPort(const GameState& g) { return g.serviceNo == 21 || g.serviceNo == 22; }
 
+// Says the first port's line (page p1, line l1) or the second port's.
+template <int p1, int l1, int p2, int l2>
+void portLine(GameState& g) {
+  if (secondPort(g)) {
+    Message(g, p2, l2);
+  } else {
+    Message(g, p1, l1);
+  }
+}
+
 void leaveBy(GameState& g, int exitCode) {
   総合(g, 0);
   g.shopNo = exitCode;
@@ -153,13 +163,7 @@ constexpr SceneStep kPortLodging[] = {
       leaveBy(g, secondPort(g) ? kSecondPort : kFirstPort);
     },
     [](GameState&) {},  // not reached
-    [](GameState& g) {
-      if (secondPort(g)) {
-        Message(g, 8, 2);
-      } else {
-        Message(g, 7, 5);
-      }
-    },
+    portLine<7, 5, 8, 2>,
     [](GameState& g) { kwtt(g); },
     [](GameState& g) {
       // Out at once, without the closing transition; the keeper's window
@@ -177,21 +181,9 @@ constexpr SceneStep kBoat[] = {
       g.sceneStep += 1;
     },
     [](GameState& g) { g.sceneStep = g.gold >= cost(g, kBoatFare) ? 3 : 15; },
-    [](GameState& g) {
-      if (secondPort(g)) {
-        Message(g, 8, 10);
-      } else {
-        Message(g, 7, 8);
-      }
-    },
+    portLine<7, 8, 8, 10>,
     [](GameState& g) { kwtt(g); },
-    [](GameState& g) {
-      if (secondPort(g)) {
-        Message(g, 8, 11);
-      } else {
-        Message(g, 7, 9);
-      }
-    },
+    portLine<7, 9, 8, 11>,
     [](GameState& g) { kwtt(g); },
     [](GameState& g) { closeScene(g); },
     [](GameState& g) { 画面エフェクト処理(g); },
@@ -228,13 +220,7 @@ constexpr SceneStep kBoat[] = {
         mapdisp1(g);
       }
     },
-    [](GameState& g) {
-      if (secondPort(g)) {
-        Message(g, 8, 2);
-      } else {
-        Message(g, 7, 5);
-      }
-    },
+    portLine<7, 5, 8, 2>,
     [](GameState& g) { kwtt(g); },
     [](GameState& g) { closeScene(g); },
     [](GameState& g) { 画面エフェクト処理(g); },
