@@ -3,7 +3,7 @@
 
 #include "battle/battle.h"
 #include "frame/main_loop.h"
-#include "frame/pending.h"
+#include "frame/log_once.h"
 #include "frame/transitions.h"
 #include "presentation/number_panels.h"
 #include "presentation/screen_ops.h"

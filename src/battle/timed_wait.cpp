@@ -4,7 +4,7 @@
 
 #include "battle/battle.h"
 #include "frame/main_loop.h"
-#include "frame/pending.h"
+#include "menus/quiz.h"
 #include "presentation/sound.h"
 
 namespace lv {

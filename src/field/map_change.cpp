@@ -4,7 +4,8 @@
 #include "field/map_files.h"
 #include "field/walking.h"
 #include "frame/main_loop.h"
-#include "frame/pending.h"
+#include "frame/log_once.h"
+#include "menus/field_items.h"
 #include "presentation/sound.h"
 #include "presentation/surfaces.h"
 

@@ -3,7 +3,6 @@
 #include "battle/battle.h"
 #include "battle/timed_wait.h"
 #include "field/walking.h"
-#include "frame/pending.h"
 #include "frame/transitions.h"
 #include "menus/windows.h"
 #include "presentation/surface_ops.h"

@@ -6,7 +6,6 @@
 #include "frame/main_loop.h"
 #include "field/map_change.h"
 #include "field/walking.h"
-#include "frame/pending.h"
 #include "persistence/save_file.h"
 #include "presentation/screen_ops.h"
 #include "presentation/sound.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/battle.h"
-#include "frame/pending.h"
+#include "frame/log_once.h"
 #include "field/triggers.h"
 #include "menus/cursor.h"
 #include "menus/field_items.h"

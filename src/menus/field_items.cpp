@@ -468,4 +468,8 @@ void ステータス表示(GameState& g) {
   g.keyWaitNext = 2;
 }
 
+void アイテム消耗(GameState& g) {
+  if (g.selectedSlot >= 0 && g.selectedSlot <= 39) g.inventory[static_cast<std::size_t>(g.selectedSlot)] = 0;
+}
+
 }  // namespace lv

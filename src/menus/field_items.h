@@ -8,6 +8,8 @@ namespace lv {
 
 // Enter on the field command menu.
 void コマンド決定(GameState& g);
+// Empties the bag slot of the item being used (selectedSlot).
+void アイテム消耗(GameState& g);
 
 // Opens the field item list (screen 3).
 void アイテム選択準備(GameState& g);

@@ -4,7 +4,7 @@
 #include "field/map_files.h"
 #include "field/walking.h"
 #include "frame/main_loop.h"
-#include "frame/pending.h"
+#include "frame/log_once.h"
 #include "menus/inns_ports.h"
 #include "menus/shops.h"
 #include "presentation/sound.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "field/number_code.h"
-#include "frame/pending.h"
+#include "frame/log_once.h"
 #include "menus/cursor.h"
 #include "menus/field_items.h"
 #include "menus/field_magic.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frame/pending.h"
+#include "frame/log_once.h"
 
 namespace lv::scenes {
 

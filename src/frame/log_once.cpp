@@ -1,4 +1,4 @@
-#include "frame/pending.h"
+#include "frame/log_once.h"
 
 #include "platform/platform.h"
 
@@ -6,10 +6,6 @@ namespace lv {
 
 void logOnce(GameState& g, const std::string& what) {
   if (g.reportedOnce.insert(what).second && g.platform) g.platform->log(what);
-}
-
-void アイテム消耗(GameState& g) {
-  if (g.selectedSlot >= 0 && g.selectedSlot <= 39) g.inventory[static_cast<std::size_t>(g.selectedSlot)] = 0;
 }
 
 }  // namespace lv
