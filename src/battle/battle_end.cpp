@@ -8,8 +8,10 @@
 #include "battle/timed_wait.h"
 #include "field/map_files.h"
 #include "field/walking.h"
-#include "frame/main_loop.h"
-#include "frame/transitions.h"
+#include "core/mode_switch.h"
+#include "field/key_wait.h"
+#include "menus/party.h"
+#include "presentation/transitions.h"
 #include "presentation/number_panels.h"
 #include "presentation/sound.h"
 #include "presentation/surface_ops.h"
@@ -27,10 +29,10 @@ void keepScreen(GameState& g) { bitBlt(g.buffer2, 0, 0, 800, 576, g.Buffer1, 0, 
 // Back to the field with the closing box; the field music and view return
 // after the transition.
 void closeToField(GameState& g) {
-  g.afterEffect = 6;
+  g.afterEffect = Continuation::BackToMap;
   g.sceneStep = 0;
   画面エフェクト初期(g, 2);
-  総合(g, 1);
+  総合(g, Mode::Transition);
 }
 
 // The story scene that follows scripted battle 1..8 (battle 4 has none).
@@ -45,7 +47,7 @@ const SceneStep kVictory[] = {
       Midistop(g);
       if (g.battleNo == 9) {
         g.paintSource = 0;
-        総合(g, 0);
+        総合(g, Mode::Idle);
         evttr(g, 44);
         return;
       }
@@ -67,7 +69,7 @@ const SceneStep kVictory[] = {
       }
       文章表示上2(g, std::to_string(g.victoryGold) + "G" + "を入手した！");
       g.gold += g.victoryGold;
-      g.keyWaitNext = 1;
+      g.keyWaitNext = AfterKey::NextStep;
       go(g, 3);
     },
     // 3: a key.
@@ -158,7 +160,7 @@ const SceneStep kVictory[] = {
     [](GameState& g) {
       g.Msgbx3.visible = false;
       keepScreen(g);
-      総合(g, 0);
+      総合(g, Mode::Idle);
       if (g.battleNo == 0) {
         keepScreen(g);
         closeToField(g);
@@ -190,7 +192,7 @@ const SceneStep kDefeat[] = {
     },
     [](GameState& g) { 画面エフェクト処理(g); },
     [](GameState& g) {
-      総合(g, 0);
+      総合(g, Mode::Idle);
       evttr(g, 1);
     },
 };
@@ -208,7 +210,7 @@ void 逃走(GameState& g) {
     タイマー待機初期(g, 0.3, 43);
     return;
   }
-  総合(g, 0);
+  総合(g, Mode::Idle);
   戦いステータス消去(g);
   keepScreen(g);
   closeToField(g);

@@ -5,7 +5,7 @@
 
 #include "battle/battle.h"
 #include "battle/timed_wait.h"
-#include "frame/main_loop.h"
+#include "core/mode_switch.h"
 #include "presentation/number_panels.h"
 #include "presentation/screen_ops.h"
 #include "presentation/sound.h"
@@ -30,7 +30,7 @@ void attackerPose(GameState& g, int pose) { g.memberPose[at(std::clamp(g.attacke
 void startMove(GameState& g, int kind, int sprite, int speed, int x1, int y1, int x2, int y2, int dir) {
   g.animKind = kind;
   Chrst(g, sprite, speed, x1, y1, x2, y2, dir);
-  総合(g, 9);
+  総合(g, Mode::Movement);
 }
 
 int targetEnemy(const GameState& g) { return g.targetCursor + 1; }
@@ -48,29 +48,29 @@ struct OverlayRow {
   int size;          // in 32-pixel units
   bool all;          // shown over every slot, not only the standing ones
   int singleBelow;   // a target below this covers one slot
-  int soundSingle, soundAll;
+  Sound soundSingle, soundAll;
   double delay;      // 0: nothing is scheduled
   int stepSingle, stepAll;
 };
 
 // By Overlay, in its order.
 constexpr OverlayRow kOverlays[] = {
-    {0, 1, 2, false, 5, 0, 0, 0.7, 7, 7},      // member heal
-    {0, 2, 2, false, 5, 0, 0, 0, 0, 0},        // member damage
-    {0, 3, 2, false, 6, 20, 20, 1.25, 11, 11}, // member ice
-    {0, 4, 2, false, 6, 21, 22, 1.8, 12, 14},  // member thunder
-    {0, 5, 5, true, 6, 0, 0, 0.5, 17, 17},     // member paralysis
-    {0, 6, 2, false, 6, 0, 0, 0.5, 19, 19},    // member poison
-    {0, 7, 2, true, 6, 22, 22, 1.25, 20, 20},  // member power up
-    {0, 8, 2, true, 6, 22, 22, 1.25, 21, 21},  // member guard up
-    {0, 9, 2, false, 6, 17, 17, 1.25, 8, 8},   // member fire
-    {1, 1, 2, false, 6, 0, 0, 0.7, 7, 7},      // enemy heal
-    {1, 2, 2, false, 6, 0, 0, 0, 0, 0},        // enemy damage
-    {1, 3, 2, false, 6, 20, 20, 1.25, 10, 10}, // enemy ice
-    {1, 4, 2, false, 6, 21, 22, 1.8, 13, 15},  // enemy thunder
-    {1, 5, 5, true, 6, 0, 0, 0.5, 16, 16},     // enemy paralysis
-    {1, 6, 2, false, 6, 0, 0, 0.5, 18, 18},    // enemy poison
-    {1, 9, 2, false, 6, 17, 17, 1.25, 9, 9},   // enemy fire
+    {0, 1, 2, false, 5, Sound::None, Sound::None, 0.7, 7, 7},      // member heal
+    {0, 2, 2, false, 5, Sound::None, Sound::None, 0, 0, 0},        // member damage
+    {0, 3, 2, false, 6, Sound::Ice, Sound::Ice, 1.25, 11, 11}, // member ice
+    {0, 4, 2, false, 6, Sound::Thunder, Sound::Electric, 1.8, 12, 14},  // member thunder
+    {0, 5, 5, true, 6, Sound::None, Sound::None, 0.5, 17, 17},     // member paralysis
+    {0, 6, 2, false, 6, Sound::None, Sound::None, 0.5, 19, 19},    // member poison
+    {0, 7, 2, true, 6, Sound::Electric, Sound::Electric, 1.25, 20, 20},  // member power up
+    {0, 8, 2, true, 6, Sound::Electric, Sound::Electric, 1.25, 21, 21},  // member guard up
+    {0, 9, 2, false, 6, Sound::Fire, Sound::Fire, 1.25, 8, 8},   // member fire
+    {1, 1, 2, false, 6, Sound::None, Sound::None, 0.7, 7, 7},      // enemy heal
+    {1, 2, 2, false, 6, Sound::None, Sound::None, 0, 0, 0},        // enemy damage
+    {1, 3, 2, false, 6, Sound::Ice, Sound::Ice, 1.25, 10, 10}, // enemy ice
+    {1, 4, 2, false, 6, Sound::Thunder, Sound::Electric, 1.8, 13, 15},  // enemy thunder
+    {1, 5, 5, true, 6, Sound::None, Sound::None, 0.5, 16, 16},     // enemy paralysis
+    {1, 6, 2, false, 6, Sound::None, Sound::None, 0.5, 18, 18},    // enemy poison
+    {1, 9, 2, false, 6, Sound::Fire, Sound::Fire, 1.25, 9, 9},   // enemy fire
 };
 
 constexpr const char* kOverlayPictures[] = {"", "heal", "damage", "bigice", "elecitel",
@@ -78,7 +78,7 @@ constexpr const char* kOverlayPictures[] = {"", "heal", "damage", "bigice", "ele
 
 }  // namespace
 
-void stopBattleTick(GameState& g) { 総合(g, 0); }
+void stopBattleTick(GameState& g) { 総合(g, Mode::Idle); }
 
 void hideOverlays(GameState& g) {
   for (int s = 15; s <= 19; ++s) g.spriteOn[at(s)] = 0;
@@ -140,8 +140,8 @@ void showOverlay(GameState& g, Overlay kind, int target) {
   変化読み込み(g, row.picture);
   g.overlaySize = row.size;
   スプライト(g);
-  const int sound = single ? row.soundSingle : row.soundAll;
-  if (sound != 0) Soundpl(g, sound);
+  const Sound sound = single ? row.soundSingle : row.soundAll;
+  if (sound != Sound::None) Soundpl(g, sound);
   if (kind == Overlay::MemberHeal) g.healSide = 0;
   if (kind == Overlay::EnemyHeal) g.healSide = 1;
   if (kind == Overlay::MemberPoison) g.foeTarget = target;
@@ -173,7 +173,7 @@ void showNumbers(GameState& g, int colour, int kind) {
     g.bounceFalling[at(k)] = 1;
   }
   g.animKind = kind;
-  総合(g, 9);
+  総合(g, Mode::Movement);
 }
 
 void 弾み(GameState& g) {
@@ -310,7 +310,7 @@ void numbersDone(GameState& g, int lastSlot) {
   stopBattleTick(g);
 }
 
-void projectileHit(GameState& g, int sound, int spell, Overlay overlay, int target, int next) {
+void projectileHit(GameState& g, Sound sound, int spell, Overlay overlay, int target, int next) {
   stopBattleTick(g);
   Soundpl(g, sound);
   g.spriteOn[20] = 0;
@@ -326,11 +326,11 @@ void chmov_off(GameState& g) {
     case 1:
       attackerPose(g, 1);
       スプライト(g);
-      Soundpl(g, 15);
+      Soundpl(g, Sound::Swing);
       タイマー待機初期(g, 0.128, 4);
       break;
     case 2:
-      Soundpl(g, 3);
+      Soundpl(g, Sound::Attack);
       showOverlay(g, Overlay::MemberDamage, g.foeTargetSlot + 1);
       g.enemyFrame[at(g.foeSlot)] = 1;
       スプライト(g);
@@ -366,14 +366,14 @@ void chmov_off(GameState& g) {
       numbersDone(g, 13);
       次ターン(g);
       break;
-    case 10: projectileHit(g, 10, 15, Overlay::EnemyDamage, targetEnemy(g), 36); break;
-    case 12: projectileHit(g, 10, 0, Overlay::MemberDamage, g.foeTarget, 35); break;
-    case 14: projectileHit(g, 6, 17, Overlay::EnemyDamage, targetEnemy(g), 42); break;
-    case 16: projectileHit(g, 6, 0, Overlay::MemberDamage, g.foeTarget, 41); break;
-    case 18: projectileHit(g, 18, 21, Overlay::EnemyDamage, targetEnemy(g), 38); break;
-    case 20: projectileHit(g, 19, 22, Overlay::EnemyDamage, 6, 40); break;
-    case 22: projectileHit(g, 18, 0, Overlay::MemberDamage, g.foeTarget, 37); break;
-    case 24: projectileHit(g, 19, 0, Overlay::MemberDamage, 5, 39); break;
+    case 10: projectileHit(g, Sound::Explosion, 15, Overlay::EnemyDamage, targetEnemy(g), 36); break;
+    case 12: projectileHit(g, Sound::Explosion, 0, Overlay::MemberDamage, g.foeTarget, 35); break;
+    case 14: projectileHit(g, Sound::Crack, 17, Overlay::EnemyDamage, targetEnemy(g), 42); break;
+    case 16: projectileHit(g, Sound::Crack, 0, Overlay::MemberDamage, g.foeTarget, 41); break;
+    case 18: projectileHit(g, Sound::Fall, 21, Overlay::EnemyDamage, targetEnemy(g), 38); break;
+    case 20: projectileHit(g, Sound::Crash2, 22, Overlay::EnemyDamage, 6, 40); break;
+    case 22: projectileHit(g, Sound::Fall, 0, Overlay::MemberDamage, g.foeTarget, 37); break;
+    case 24: projectileHit(g, Sound::Crash2, 0, Overlay::MemberDamage, 5, 39); break;
     case 26:
       stopBattleTick(g);
       タイマー待機初期(g, 0.6, 25);
@@ -382,7 +382,7 @@ void chmov_off(GameState& g) {
       stopBattleTick(g);
       attackerPose(g, 1);
       スプライト(g);
-      Soundpl(g, 15);
+      Soundpl(g, Sound::Swing);
       タイマー待機初期(g, 0.128, 23);
       break;
     case 29:
@@ -394,7 +394,8 @@ void chmov_off(GameState& g) {
       attackerPose(g, 0);
       g.spriteOn[31] = 0;
       スプライト(g);
-      Soundpl(g, 28 + g.memberStep[at(std::clamp(g.attackerSlot, 0, 3))] - 6);
+      // The hit of a firing weapon, one per weapon.
+      Soundpl(g, static_cast<Sound>(toInt(Sound::Attack3) + g.memberStep[at(std::clamp(g.attackerSlot, 0, 3))] - 7));
       showOverlay(g, Overlay::EnemyDamage, g.targetSlot + 1);
       タイマー待機初期(g, 0.3, 26);
       break;
@@ -435,7 +436,7 @@ bool 戦闘ステップ(GameState& g, int code) {
     case 4: {
       showOverlay(g, Overlay::EnemyDamage, g.targetSlot + 1);
       const int step = g.memberStep[at(slot)];
-      Soundpl(g, step == 2 || step == 5 ? 4 : step == 6 ? 5 : 3);
+      Soundpl(g, step == 2 || step == 5 ? Sound::Attack2 : step == 6 ? Sound::Stun : Sound::Attack);
       タイマー待機初期(g, 0.3, 5);
       return true;
     }
@@ -526,7 +527,7 @@ bool 戦闘ステップ(GameState& g, int code) {
       return true;
     case 23:
       showOverlay(g, Overlay::EnemyDamage, g.targetSlot + 1);
-      Soundpl(g, 3);
+      Soundpl(g, Sound::Attack);
       タイマー待機初期(g, 0.3, 24);
       return true;
     case 24: {

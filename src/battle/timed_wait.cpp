@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "battle/battle.h"
-#include "frame/main_loop.h"
+#include "core/mode_switch.h"
 #include "menus/quiz.h"
 #include "presentation/sound.h"
 
@@ -12,25 +12,25 @@ namespace lv {
 void タイマー待機初期(GameState& g, double seconds, int code) {
   g.battleStep = code;
   g.stepDelay = static_cast<int>(std::lround(100 * seconds));
-  総合(g, 8);
+  総合(g, Mode::TimedWait);
 }
 
 namespace {
 
 // The elevator: the doors have closed; the car moves, then arrives.
 void elevatorMoves(GameState& g) {
-  Soundpl(g, 14);
+  Soundpl(g, Sound::Elevator);
   タイマー待機初期(g, 1, 3);
 }
 
 void elevatorArrives(GameState& g) {
   if (g.elevatorNo == 0) {
-    g.mapSwitch[5] = g.floorCursor;
+    g.mapSwitch[kTowerElevatorFloor] = g.floorCursor;
   } else {
-    g.mapSwitch[9] = g.floorCursor;
+    g.mapSwitch[kCastleElevatorFloor] = g.floorCursor;
   }
   g.tickInterval = g.walkTicks[g.speedClass][0];
-  総合(g, 5);
+  総合(g, Mode::Field);
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ void タイマー待機(GameState& g) {
     case 3: elevatorArrives(g); break;
     default:
       // Codes 4 and up stage the battle; any other code stops the tick.
-      if (!戦闘ステップ(g, g.battleStep)) 総合(g, 0);
+      if (!戦闘ステップ(g, g.battleStep)) 総合(g, Mode::Idle);
       break;
   }
 }

@@ -1,7 +1,7 @@
 // The timed wait of mode 8: a pause of some seconds after which a scheduled
 // step runs (a battle step, the quiz's next question, the elevator's ride).
 #pragma once
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/startup.h"  // AssetError
+#include "core/asset_error.h"
 
 namespace lv {
 

@@ -1,13 +1,11 @@
 // Menu cursors: the invert boxes that mark the chosen row, the one rule that
 // every list's Up and Down keys follow, and those keys for the simple lists.
 #pragma once
-#include "frame/game_state.h"
-#include "presentation/surface.h"
+#include "core/game_state.h"
+#include "core/surface.h"
 
 namespace lv {
 
-// The menus' sound effects.
-constexpr int kConfirmSound = 0, kMoveSound = 1, kRefusalSound = 2;
 
 // Toggles the filled box (x1, y1)-(x2, y2) on `s` in invert mode and sets the
 // window's normal mask mode back. Inverting the same box twice restores it.

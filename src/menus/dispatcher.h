@@ -1,7 +1,7 @@
 // The menu input mode (game mode 3): `選択中` hands the stored key to the
 // handler that the sub-screen on show (`menuScreen` 1..23) has for it.
 #pragma once
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv {
 

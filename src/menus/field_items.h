@@ -2,7 +2,7 @@
 // equipment, the member choice, the recovery effects on the field, the
 // valuables window and the status screen.
 #pragma once
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv {
 

@@ -2,7 +2,7 @@
 // list, the secret arts (the boat, breaking walls, the fourth member's art)
 // and the warp statue's list.
 #pragma once
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv {
 

@@ -1,7 +1,7 @@
 // The inventory lists (screens 2 in battle, 3 on the field): tidying, the
 // page drawing and the page keys.
 #pragma once
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv {
 

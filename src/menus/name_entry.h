@@ -3,7 +3,7 @@
 // characters, mode 1 edits (blank, delete, page), mode 2 asks to confirm;
 // confirming sets up a new game and starts the opening.
 #pragma once
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv {
 

@@ -2,7 +2,7 @@
 // answers shuffled into the four bars, a clock of 6.5 seconds, a pause after
 // each answer (the timed wait's step 1) and the result scene after the last.
 #pragma once
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv {
 

@@ -2,7 +2,7 @@
 // settings file is lost: the speed class (screen 12), then the font
 // (screen 23); confirming the font writes the settings and starts the title.
 #pragma once
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv {
 

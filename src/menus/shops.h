@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
 #include "story/scene_engine.h"
 
 namespace lv {

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "field/number_code.h"
-#include "frame/log_once.h"
+#include "core/number_code.h"
+#include "core/log_once.h"
 #include "menus/cursor.h"
 #include "menus/field_items.h"
 #include "menus/field_magic.h"
@@ -13,9 +13,11 @@
 #include "menus/name_entry.h"
 #include "persistence/save_file.h"
 #include "persistence/save_list.h"
-#include "frame/main_loop.h"
-#include "frame/transitions.h"
+#include "core/mode_switch.h"
+#include "presentation/transitions.h"
 #include "menus/shops.h"
+#include "field/map_files.h"
+#include "field/walking.h"
 #include "presentation/sound.h"
 #include "presentation/surface_ops.h"
 #include "presentation/text.h"
@@ -111,10 +113,10 @@ void fileCursorMove(GameState& g, int step) {
   const int last = g.menuScreen == 5 ? 3 : 2;  // "スタート" only on the title's list
   const int next = g.fileCursor + step;
   if (next >= 0 && next <= last) {
-    Soundpl(g, kMoveSound);
+    Soundpl(g, Sound::Select);
     g.fileCursor = next;
   } else {
-    Soundpl(g, kRefusalSound);
+    Soundpl(g, Sound::Buzzer);
   }
   ファイル選択カーソル出現(g);
 }
@@ -179,7 +181,7 @@ namespace {
 
 // ファイル決定完了: the confirm sound, and the list put away.
 void ファイル決定完了(GameState& g) {
-  Soundpl(g, kConfirmSound);
+  Soundpl(g, Sound::Decision);
   g.Msgbx2.visible = false;
   for (int k = 0; k < 4; ++k) answerBar(g, k).visible = false;
 }
@@ -196,19 +198,19 @@ void ファイル決定(GameState& g) {
   if (k < 0 || k > 2) return;
   if (g.menuScreen == 7) {
     ファイル決定完了(g);
-    総合(g, 0);
+    総合(g, Mode::Idle);
     filesave(g, saveFileName(k));
     g.saveLevel[k] = g.level[0];
     g.saveMap[k] = g.mapNo;
     セーブ一覧書き込み(g);
-    総合(g, 5);
+    総合(g, Mode::Field);
     return;
   }
   if (g.saveMap[k] >= kEmptySaveSlot) {
-    Soundpl(g, kRefusalSound);
+    Soundpl(g, Sound::Buzzer);
     return;
   }
-  総合(g, 0);
+  総合(g, Mode::Idle);
   ファイル決定完了(g);
   if (g.menuScreen == 5) {
     セーブファイル展開(g);
@@ -216,14 +218,14 @@ void ファイル決定(GameState& g) {
   }
   // The load list of the field: the load follows a closing transition.
   bitBlt(g.buffer2, 0, 0, 800, 576, g.sprite, 0, 0, Rop::Copy);
-  g.afterEffect = 7;
+  g.afterEffect = Continuation::OpenSave;
   g.sceneStep = 0;
   画面エフェクト初期(g, 2);
-  総合(g, 1);
+  総合(g, Mode::Transition);
 }
 
 void ファイル取消(GameState& g) {
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   clearWindow(g.Msgbx2);
   g.Msgbx2.visible = false;
   for (int k = 0; k < 4; ++k) {
@@ -233,6 +235,29 @@ void ファイル取消(GameState& g) {
   g.menuScreen = 1;
   アイテム一覧(g);
   g.Cmw.visible = true;
+}
+
+void flllll(GameState& g) {
+  g.menuScreen = 5;
+  アイテム一覧(g);
+  総合(g, Mode::Menu);
+}
+
+void セーブファイル展開(GameState& g) {
+  constexpr int kTitleList = 0;
+  総合(g, Mode::Idle);
+  if (!fileload(g, saveFileName(g.fileCursor))) {
+    Soundpl(g, Sound::Buzzer);
+    if (g.fileScreenKind == kTitleList)
+      flllll(g);
+    else
+      mapdisp3(g);  // the game in play is untouched
+    return;
+  }
+  loadMapSet(g, g.mapNo);
+  g.facing = Facing::Down;
+  f_bgm(g, g.mapNo);
+  mapdisp3(g);
 }
 
 }  // namespace lv

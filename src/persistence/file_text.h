@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "presentation/encoding.h"
+#include "core/encoding.h"
 
 namespace lv {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv {
 
@@ -20,10 +20,5 @@ bool filesave(GameState& g, const std::string& ファイル名);
 // line, and the game as it was.
 bool fileload(GameState& g, const std::string& ファイル名);
 
-// Loads slot fileCursor and resumes it: the saved map's files, facing down,
-// the map's music, and the field opened around the saved position. A save
-// that does not load is refused with sound 2 and leaves the game as it was:
-// the title's file list again, or the current field reopened.
-void セーブファイル展開(GameState& g);
 
 }  // namespace lv

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "field/map_change.h"
-#include "frame/startup.h"
+#include "app/startup.h"
 #include "platform/pictures.h"
 #include "platform/runner.h"
 #include "platform/state_access.h"

@@ -2,7 +2,7 @@
 // picture surface each, 64 x 32, four digits) and the party status lines of
 // the battle screen.
 #pragma once
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv {
 

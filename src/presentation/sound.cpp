@@ -1,6 +1,6 @@
 #include "presentation/sound.h"
 
-#include "platform/platform.h"
+#include "core/platform.h"
 
 namespace lv {
 
@@ -105,10 +105,11 @@ void f_bgm(GameState& g, int MIDI_ID) {
   }
 }
 
-void Soundpl(GameState& g, int 効果音ID) {
-  const std::string name = 効果音ID >= 0 && 効果音ID <= 9999 ? g.seFile[static_cast<std::size_t>(効果音ID)] : "";
+void Soundpl(GameState& g, Sound 効果音ID) {
+  const int n = toInt(効果音ID);
+  const std::string name = n >= 0 && n <= 9999 ? g.seFile[static_cast<std::size_t>(n)] : "";
   if (name.empty()) {
-    reportOnce(g, "no sound effect number " + std::to_string(効果音ID));
+    reportOnce(g, "no sound effect number " + std::to_string(n));
     return;
   }
   const std::string file = "se\\" + name;

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv {
 
@@ -11,7 +11,7 @@ void Midistop(GameState& g);
 // The 1 ms music poll of the timer Timer1.
 void Timer1_Timer(GameState& g);
 void f_bgm(GameState& g, int MIDI_ID);
-void Soundpl(GameState& g, int 効果音ID);
+void Soundpl(GameState& g, Sound 効果音ID);
 void Soundst(GameState& g);
 
 }  // namespace lv

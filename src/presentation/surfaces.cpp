@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "frame/startup.h"
-#include "platform/platform.h"
+#include "core/asset_error.h"
+#include "core/platform.h"
 #include "presentation/surface_ops.h"
 
 namespace lv {

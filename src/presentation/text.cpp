@@ -3,10 +3,10 @@
 #include <charconv>
 #include <sstream>
 
-#include "field/number_code.h"
-#include "frame/startup.h"
-#include "platform/platform.h"
-#include "presentation/encoding.h"
+#include "core/number_code.h"
+#include "core/asset_error.h"
+#include "core/platform.h"
+#include "core/encoding.h"
 #include "presentation/sound.h"
 #include "presentation/surface_ops.h"
 #include "presentation/surfaces.h"
@@ -128,7 +128,7 @@ void Fprces(GameState& g, int x, int y, const std::string& text, int slot) {
     } else if (is(ch, "Ｓ", "ｓ")) {
       const int effect = leadingValue(chars, i + 1, 4);
       i += 4;
-      Soundpl(g, effect);
+      Soundpl(g, static_cast<Sound>(effect));  // the markup names the effect by its number
     } else {
       if (is(ch, "Ｑ", "ｑ")) Soundst(g);
       const int number = fontCharNumber(g, ch);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "field/number_code.h"
+#include "core/number_code.h"
 #include "world_check.h"
 
 namespace lv::world {
