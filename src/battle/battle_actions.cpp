@@ -95,15 +95,6 @@ void mpGains(GameState& g, int amount) {
   for (int m = 0; m <= 3; ++m) g.mpGain[at(m)] = std::min(amount, g.maxMp[at(m)] - g.mp[at(m)]);
 }
 
-// The pictures of the projectiles and how their flights begin.
-void fly(GameState& g, const char* picture, int kind, int x1, int y1, int x2, int y2, int dir) {
-  魔法読み込み(g, picture);
-  g.spriteOn[20] = 1;
-  g.animKind = kind;
-  Chrst(g, 20, 10, x1, y1, x2, y2, dir);
-  総合(g, Mode::Movement);
-}
-
 }  // namespace
 
 void deriveWeaponSteps(GameState& g) {

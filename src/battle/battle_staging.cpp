@@ -321,6 +321,14 @@ void projectileHit(GameState& g, Sound sound, int spell, Overlay overlay, int ta
 
 }  // namespace
 
+void fly(GameState& g, const char* picture, int kind, int x1, int y1, int x2, int y2, int dir) {
+  魔法読み込み(g, picture);
+  g.spriteOn[20] = 1;
+  g.animKind = kind;
+  Chrst(g, 20, 10, x1, y1, x2, y2, dir);
+  総合(g, Mode::Movement);
+}
+
 void chmov_off(GameState& g) {
   switch (g.animKind) {
     case 1:

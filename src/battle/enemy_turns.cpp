@@ -47,14 +47,6 @@ void ordinaryAttack(GameState& g) {
   敵の攻撃(g, g.foeTarget);
 }
 
-void fly(GameState& g, const char* picture, int kind, int x1, int y1, int x2, int y2, int dir) {
-  魔法読み込み(g, picture);
-  g.spriteOn[20] = 1;
-  g.animKind = kind;
-  Chrst(g, 20, 10, x1, y1, x2, y2, dir);
-  総合(g, Mode::Movement);
-}
-
 }  // namespace
 
 int specialForRoll(int pattern, int d, bool down) {

@@ -99,13 +99,8 @@ const std::array<ScreenHandlers, 23> kScreens = {{
 // The quiz clock runs on every tick of the quiz answers, key or not.
 constexpr KeyHandler kQuizTimer{"クイズタイマー", クイズタイマー};
 
-// The one place where a missing handler shows: the log names it once.
 void runHandler(GameState& g, const KeyHandler& h) {
-  if (h.run) {
-    h.run(g);
-  } else {
-    logOnce(g, std::string(h.name) + " (a menu handler) is not available yet");
-  }
+  if (h.run) h.run(g);
 }
 
 const KeyHandler* handlerFor(const ScreenHandlers& s, Key key) {
@@ -135,7 +130,7 @@ void 選択中(GameState& g) {
   if (screen == 20) runHandler(g, kQuizTimer);
   // Only one key is stored, so at most one handler matches.
   const KeyHandler* h = handlerFor(*handlers, g.keyCode);
-  if (h && h->name) runHandler(g, *h);
+  if (h) runHandler(g, *h);
   g.keyCode = Key::None;
 }
 

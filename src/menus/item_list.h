@@ -17,6 +17,7 @@ void drawItemList(GameState& g);
 // Left and Right: the page before or after, the whole list redrawn; nothing
 // on the first or last page. The row is kept.
 void アイテムページ後退(GameState& g);
+// Right on an item list: the next page.
 void アイテムページ前進(GameState& g);
 
 }  // namespace lv

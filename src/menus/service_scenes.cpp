@@ -180,7 +180,7 @@ std::span<const SceneStep> serviceScript(int n) {
 void シナリオ処理2(GameState& g) {
   const auto script = serviceScript(g.serviceNo);
   if (script.empty()) {
-    logOnce(g, "service scene " + std::to_string(g.serviceNo) + " is not available yet");
+    logOnce(g, "there is no service scene " + std::to_string(g.serviceNo));
     return;
   }
   const int step = g.sceneStep;

@@ -123,9 +123,10 @@ void fileCursorMove(GameState& g, int step) {
 
 // The quiz draws its own windows.
 void drawnByTheQuiz(GameState&) {}
+void drawnByTheBattle(GameState&) {}
 
 using Drawer = void (*)(GameState&);
-// What アイテム一覧 draws by sub-screen 1..23; null: windows of later work.
+// What アイテム一覧 draws by sub-screen 1..23.
 const std::array<Drawer, 23> kWindows = {
     drawCommandMenu,                           // 1 field command menu
     drawItemList, drawItemList,                // 2, 3 item lists
@@ -137,9 +138,9 @@ const std::array<Drawer, 23> kWindows = {
     drawSpeedChoice,                           // 12 setup: speed class
     drawBuyOrSell,                             // 13 shop: buy or sell
     drawSellList,                              // 14 sell list
-    nullptr,                                   // 15 battle command cross
+    drawnByTheBattle,                          // 15 battle command cross
     drawNameEntry,                             // 16 name entry
-    nullptr,                                   // 17 battle target
+    drawnByTheBattle,                          // 17 battle target
     drawFloorList,                             // 18 elevator floors
     drawGoods,                                 // 19 goods list
     drawnByTheQuiz,                            // 20 quiz answers
@@ -167,11 +168,7 @@ std::string fileBarText(const GameState& g, int k) {
 
 void アイテム一覧(GameState& g) {
   if (g.menuScreen < 1 || g.menuScreen > 23) return;
-  if (const Drawer draw = kWindows[g.menuScreen - 1]) {
-    draw(g);
-  } else {
-    logOnce(g, "アイテム一覧 of menu screen " + std::to_string(g.menuScreen) + " is not available yet");
-  }
+  kWindows[g.menuScreen - 1](g);
 }
 
 void ファイル上(GameState& g) { fileCursorMove(g, -1); }

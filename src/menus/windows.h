@@ -19,6 +19,7 @@ void clearWindow(Surface& s);
 // Up and Down on the file lists (screens 5 to 7): a refused move plays the
 // refusal sound; the bar cursor is redrawn once either way.
 void ファイル上(GameState& g);
+// Down on the file list.
 void ファイル下(GameState& g);
 // Enter on the file lists: "スタート" opens name entry; a used slot on the
 // title's list resumes that game, on the load list it is loaded after a

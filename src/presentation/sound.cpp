@@ -1,5 +1,7 @@
 #include "presentation/sound.h"
 
+#include "core/log_once.h"
+
 #include "core/platform.h"
 
 namespace lv {
@@ -52,23 +54,18 @@ constexpr MapMusic kMapMusic[] = {
 
 constexpr int kSailing = 2;  // boatState while on the boat
 
-// Writes `line` to the log the first time it comes up in this game.
-void reportOnce(GameState& g, const std::string& line) {
-  if (g.reportedOnce.insert(line).second) g.platform->log(line);
-}
-
 }  // namespace
 
-void Midiplay(GameState& g, const std::string& midinam, int 音楽リピート) {
-  g.bgmRepeat = 音楽リピート == 1 ? 1 : 0;
+void Midiplay(GameState& g, const std::string& midinam, int repeat) {
+  g.bgmRepeat = repeat == 1 ? 1 : 0;
   g.bgmOpen = false;
   g.bgmFile = midinam;
   if (!g.platform->musicOpen(midinam)) {
-    reportOnce(g, "music file cannot be played: " + midinam);
+    logOnce(g, "music file cannot be played: " + midinam);
     return;
   }
   if (!g.platform->musicPlay()) {
-    reportOnce(g, "music file cannot be played: " + midinam);
+    logOnce(g, "music file cannot be played: " + midinam);
     g.platform->musicClose();
     return;
   }
@@ -105,15 +102,15 @@ void f_bgm(GameState& g, int MIDI_ID) {
   }
 }
 
-void Soundpl(GameState& g, Sound 効果音ID) {
-  const int n = toInt(効果音ID);
+void Soundpl(GameState& g, Sound effect) {
+  const int n = toInt(effect);
   const std::string name = n >= 0 && n <= 9999 ? g.seFile[static_cast<std::size_t>(n)] : "";
   if (name.empty()) {
-    reportOnce(g, "no sound effect number " + std::to_string(n));
+    logOnce(g, "no sound effect number " + std::to_string(n));
     return;
   }
   const std::string file = "se\\" + name;
-  if (!g.platform->fileExists(file)) reportOnce(g, "sound effect file missing: " + file);
+  if (!g.platform->fileExists(file)) logOnce(g, "sound effect file missing: " + file);
   g.platform->effectPlay(file);
 }
 

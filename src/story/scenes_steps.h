@@ -267,6 +267,7 @@ void joins(GameState& g) {
 void 魔法範囲設定(GameState& g, int member);
 // HP or MP of member number n (1..4) + a, capped at the maximum.
 void HP回復実行(GameState& g, int n, int a);
+// Restores `a` MP to member number `n`, up to the maximum.
 void MP回復実行(GameState& g, int n, int a);
 
 }  // namespace lv::scenes

@@ -18,7 +18,7 @@ struct IgnoredKey {
 };
 
 // Keys a sub-screen has no handler for: taken off the key store and nothing
-// else, not even on the screens whose other handlers are still to come.
+// else.
 TEST(Dispatcher, IgnoredKeysAreThrownAwayWithoutEffect) {
   std::vector<IgnoredKey> cases = {
       {5, Key::Cancel},  {12, Key::Cancel}, {23, Key::Cancel}, {15, Key::Cancel}, {20, Key::Cancel},

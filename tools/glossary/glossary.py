@@ -104,7 +104,7 @@ def check(src):
 
 
 def first_sentence(text):
-    m = re.match(r"(.+?[.:;])(\s|$)", text)
+    m = re.match(r"(.+?\.)(\s|$)", text)
     return m.group(1) if m else text
 
 
