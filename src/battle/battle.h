@@ -65,8 +65,8 @@ int homeY(const GameState& g, int side, int slot);
 constexpr bool standing(int ailment) { return ailment >= 0 && ailment <= 4; }
 
 // --- Staging (battle_staging.cpp) -------------------------------------------
-// Runs the battle step `code` (4 and up); false for a code it does not know.
-bool 戦闘ステップ(GameState& g, int code);
+// Runs the battle step `code` (MemberStrikes and after); false for a code it does not know.
+bool 戦闘ステップ(GameState& g, Step code);
 // The mode-9 tick: moves the moving sprite one step; its arrival runs chmov_off.
 void アニメーション(GameState& g);
 // Starts moving sprite `sprite` from (x1, y1) to (x2, y2) at `speed` in mode 9.

@@ -207,7 +207,7 @@ void 逃走(GameState& g) {
   if (static_cast<int>(g.rnd() * 100) < 20) {
     // 回り込まれた表示
     文章表示上2(g, "回り込まれた・・・");
-    タイマー待機初期(g, 0.3, 43);
+    タイマー待機初期(g, 0.3, Step::AfterMessage);
     return;
   }
   総合(g, Mode::Idle);

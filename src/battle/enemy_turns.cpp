@@ -132,7 +132,7 @@ void 敵の特殊攻撃選択(GameState& g, int pattern) {
 void 敵必殺技準備(GameState& g, int special) {
   g.specialNo = special;
   文章表示上2(g, specialName(g, special));  // 敵必殺技表示
-  タイマー待機初期(g, 0.3, 22);
+  タイマー待機初期(g, 0.3, Step::EnemySpecial);
 }
 
 void 敵必殺技使用(GameState& g) {

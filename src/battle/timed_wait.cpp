@@ -9,7 +9,7 @@
 
 namespace lv {
 
-void タイマー待機初期(GameState& g, double seconds, int code) {
+void タイマー待機初期(GameState& g, double seconds, Step code) {
   g.battleStep = code;
   g.stepDelay = static_cast<int>(std::lround(100 * seconds));
   総合(g, Mode::TimedWait);
@@ -20,7 +20,7 @@ namespace {
 // The elevator: the doors have closed; the car moves, then arrives.
 void elevatorMoves(GameState& g) {
   Soundpl(g, Sound::Elevator);
-  タイマー待機初期(g, 1, 3);
+  タイマー待機初期(g, 1, Step::ElevatorArrives);
 }
 
 void elevatorArrives(GameState& g) {
@@ -39,11 +39,11 @@ void タイマー待機(GameState& g) {
   g.stepDelay -= 5;
   if (g.stepDelay > 0) return;
   switch (g.battleStep) {
-    case 1: クイズ次へ(g); break;
-    case 2: elevatorMoves(g); break;
-    case 3: elevatorArrives(g); break;
+    case Step::QuizNext: クイズ次へ(g); break;
+    case Step::ElevatorMoves: elevatorMoves(g); break;
+    case Step::ElevatorArrives: elevatorArrives(g); break;
     default:
-      // Codes 4 and up stage the battle; any other code stops the tick.
+      // The battle's steps; any other code stops the tick.
       if (!戦闘ステップ(g, g.battleStep)) 総合(g, Mode::Idle);
       break;
   }

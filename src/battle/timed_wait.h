@@ -6,7 +6,7 @@
 namespace lv {
 
 // Schedules step `code` after `seconds` and switches to mode 8.
-void タイマー待機初期(GameState& g, double seconds, int code);
+void タイマー待機初期(GameState& g, double seconds, Step code);
 // The mode-8 tick: counts down, then runs the step.
 void タイマー待機(GameState& g);
 

@@ -2,11 +2,12 @@
 // timed wait of mode 8 that battles, the quiz and the elevator share.
 #pragma once
 #include "core/state_types.h"
+#include "core/vocabulary.h"
 
 namespace lv {
 
 struct BattleState {
-  int battleStep = 0;  // the step the timed wait runs when it ends
+  Step battleStep = Step::None;  // the step the timed wait runs when it ends
   int stepDelay = 0;   // hundredths of a second left; falls by 5 a tick
 
   // Enemy slots 0..4, copied from the enemy table at set-up. Ailment 7 = empty.

@@ -58,6 +58,55 @@ enum class Continuation : int {
   OpenSave = 7,        // the save being loaded is laid out セーブファイル展開
 };
 
+// The steps the timed wait of mode 8 schedules (battleStep): the quiz's and
+// the elevator's, and from MemberStrikes on the stages of a battle's actions.
+enum class Step : int {
+  None = 0,               // nothing scheduled
+  QuizNext = 1,             // the quiz's next question
+  ElevatorMoves = 2,        // the elevator's car moves
+  ElevatorArrives = 3,      // the elevator arrives
+  MemberStrikes = 4,        // a member's blow lands
+  MemberWalksBack = 5,      // the member walks back
+  EnemyWalksBack = 6,       // the enemy walks back
+  HealShown = 7,            // a recovery overlay is over
+  FireOnParty = 8,          // fire on the party
+  FireOnEnemies = 9,        // the fire spell on all enemies
+  IceOnEnemies = 10,        // the ice spell on all enemies
+  IceOnParty = 11,          // ice on the party
+  ThunderOnMember = 12,     // thunder on one member
+  ThunderOnEnemy = 13,      // the thunder spell on one enemy
+  ThunderOnParty = 14,      // thunder on the party
+  ThunderOnEnemies = 15,    // the thunder spell on all enemies
+  ParalysisOnEnemy = 16,    // the paralysis spell on an enemy
+  ParalysisOnMember = 17,   // paralysis on a member
+  PoisonOnEnemy = 18,       // poison on an enemy
+  PoisonOnMember = 19,      // poison on a member
+  AttackUp = 20,            // the attack rises
+  DefenseUp = 21,           // the defence rises
+  EnemySpecial = 22,        // the enemy's announced special
+  FistStrikes = 23,         // the steel fist lands
+  FistWalksBack = 24,       // the fist's user walks back
+  ItemShown = 25,           // a battle item has appeared
+  StrikeDamage = 26,        // the damage of a member's blow
+  PartyFireDamage = 27,     // fire damage to the party
+  EnemiesFireDamage = 28,   // fire damage to all enemies
+  PartyIceDamage = 29,      // ice damage to the party
+  EnemiesIceDamage = 30,    // ice damage to all enemies
+  MemberThunderDamage = 31, // thunder damage to a member
+  EnemyThunderDamage = 32,  // thunder damage to an enemy
+  PartyThunderDamage = 33,  // thunder damage to the party
+  EnemiesThunderDamage = 34,// thunder damage to all enemies
+  MemberFlameDamage = 35,   // an enemy's flame hits a member
+  EnemyFlameDamage = 36,    // the flame shot hits an enemy
+  MemberMeteorDamage = 37,  // a meteor hits a member
+  EnemyMeteorDamage = 38,   // the meteor hits an enemy
+  PartyMeteorDamage = 39,   // meteors hit the party
+  EnemiesMeteorDamage = 40, // meteors hit all enemies
+  MemberIceShotDamage = 41, // an enemy's ice shot hits a member
+  EnemyIceRainDamage = 42,  // the ice rain hits an enemy
+  AfterMessage = 43,        // a battle message was read: the next turn
+};
+
 // What a key does when the key wait of mode 2 ends (keyWaitNext).
 enum class AfterKey : int {
   None = 0,     // nothing set yet

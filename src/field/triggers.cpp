@@ -178,7 +178,7 @@ void 階数決定(GameState& g) {
   } else {
     g.floor.visible = false;
     Soundpl(g, Sound::DoorsClose);
-    タイマー待機初期(g, 1.5, 2);  // the doors close; the ride follows (continuations 2, 3)
+    タイマー待機初期(g, 1.5, Step::ElevatorMoves);  // the doors close; the ride follows
   }
 }
 

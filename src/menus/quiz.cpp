@@ -136,13 +136,13 @@ void クイズ正解(GameState& g) {
   g.correctCount += 1;
   showClock(g, kRightMark);
   Soundpl(g, Sound::Chime);
-  タイマー待機初期(g, 0.5, 1);
+  タイマー待機初期(g, 0.5, Step::QuizNext);
 }
 
 void クイズ不正解(GameState& g) {
   showClock(g, kWrongMark);
   Soundpl(g, Sound::Buzzer);
-  タイマー待機初期(g, 0.38, 1);
+  タイマー待機初期(g, 0.38, Step::QuizNext);
 }
 
 void クイズ次へ(GameState& g) {
@@ -152,7 +152,7 @@ void クイズ次へ(GameState& g) {
   }
   g.questionNo += 1;
   次の問題(g);
-  g.battleStep = 0;
+  g.battleStep = Step::None;
   総合(g, Mode::Menu);
 }
 

@@ -215,7 +215,7 @@ TEST_F(Battle, DelaysRunOnTheirTick) {
   const std::pair<double, int> cases[] = {{0.128, 3}, {0.1, 2}, {0.3, 6}, {0.5, 10}, {0.6, 12},
                                           {0.7, 14}, {1.25, 25}, {1.8, 36}};
   for (const auto& [seconds, tick] : cases) {
-    タイマー待機初期(g, seconds, 99);  // an unknown step: it only stops the tick
+    タイマー待機初期(g, seconds, static_cast<Step>(99));  // an unknown step: it only stops the tick
     EXPECT_EQ(ticksWhile(Mode::TimedWait), tick) << seconds << " s";
     EXPECT_EQ(g.gameMode, Mode::Idle);
   }
@@ -249,7 +249,7 @@ TEST_F(Battle, OverlaysOverBigEnemiesAreOffset) {
   showOverlay(g, Overlay::EnemyThunder, 2);
   EXPECT_EQ(g.spriteOn[15], 0);
   EXPECT_EQ(g.spriteOn[16], 1);
-  EXPECT_EQ(g.battleStep, 13);
+  EXPECT_EQ(g.battleStep, Step::ThunderOnEnemy);
   EXPECT_EQ(soundsPlayed().back(), 21);
 }
 
@@ -289,7 +289,7 @@ TEST_F(Battle, AFailedEscapeUsesTheTurnAndASuccessLeaves) {
     逃走(g);
     if (g.gameMode == Mode::TimedWait) {
       ++failed;
-      EXPECT_EQ(g.battleStep, 43);
+      EXPECT_EQ(g.battleStep, Step::AfterMessage);
     } else {
       ++escaped;
       EXPECT_EQ(g.gameMode, Mode::Transition);
