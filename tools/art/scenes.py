@@ -91,14 +91,54 @@ def _sprite(words):
     return cv, x, y, scale
 
 
+# The message window covers art rows 199..267 of every event picture (screen
+# rows 398..534): the cast stands above it.
+WINDOW_TOP = 199
+WINDOW_BOTTOM = 268
+
+
+def figure_boxes(commands):
+    """(what, x0, y0, x1, y1) of every figure a picture pastes: the box of its
+    drawn pixels, in art pixels, end exclusive."""
+    boxes = []
+    for lineno, words in commands:
+        if words[0] in ("setting", "svg", "tint"):
+            continue
+        cv, bx, by, s = _sprite(words)
+        xs = [i % cv.w for i, c in enumerate(cv.px) if c is not None]
+        ys = [i // cv.w for i, c in enumerate(cv.px) if c is not None]
+        if not xs:
+            continue
+        x0, y0 = bx - cv.w * s // 2, by - cv.h * s
+        boxes.append((" ".join(words[:2]), lineno, x0 + min(xs) * s, y0 + min(ys) * s,
+                      x0 + (max(xs) + 1) * s, y0 + (max(ys) + 1) * s))
+    return boxes
+
+
+def _lift(rgb, w, h, lift):
+    """Moves the setting up by lift rows: its floor comes up to where the cast
+    stands above the message window; the rows freed at the bottom repeat the
+    floor (they lie behind the window)."""
+    if lift <= 0:
+        return rgb
+    stride = w * 3
+    out = bytearray(rgb[lift * stride:])
+    band = rgb[(h - min(lift, 24)) * stride:h * stride]
+    while len(out) < h * stride:
+        out += band[:h * stride - len(out)]
+    return out
+
+
 def compose(name, commands):
     setting = None
+    lift = 0
     props = []
     layers = []
     for lineno, words in commands:
         try:
             if words[0] == "setting":
                 setting = _read("settings", words[1] + ".svg")
+                lift = int(words[2]) if len(words) > 2 else 0
             elif words[0] == "svg":
                 x, y = float(words[2]), float(words[3])
                 s = float(words[4]) if len(words) > 4 else 1.0
@@ -107,8 +147,9 @@ def compose(name, commands):
                 tf = f"translate({x} {y}) scale({-s if flip else s} {s})"
                 group = f'<g transform="{tf}">{body}</g>'
                 # a prop listed after a figure or a wash stands in front of it
+                # (on the lifted setting, so it moves with the setting)
                 if layers:
-                    layers.append(("tint", group))
+                    layers.append(("tint", f'<g transform="translate(0 {-lift})">{group}</g>'))
                 else:
                     props.append(group)
             elif words[0] == "tint":
@@ -122,6 +163,7 @@ def compose(name, commands):
     # props go over the setting; figures and washes follow in the order listed
     text = setting[:setting.rindex("</svg>")] + "".join(props) + "</svg>"
     w, h, rgb = svg.rasterise(text, name)
+    rgb = _lift(rgb, w, h, lift)
     for kind, layer in layers:
         if kind == "tint":
             over = '<svg xmlns="http://www.w3.org/2000/svg" width="368" height="272">' + layer + "</svg>"
