@@ -71,11 +71,11 @@ class Compiler(unittest.TestCase):
                 self.assertIn(expect, str(e.exception))
 
     def test_command_names_the_file(self):
-        path = self.write("map4.tmj", tiled_map([400], 1, 1))
+        path = self.write("map4.tmj", tiled_map([510], 1, 1))
         r = subprocess.run([sys.executable, os.path.join(TOOLS, "compile_maps.py"), self.dir, path],
                            capture_output=True, text=True)
         self.assertNotEqual(r.returncode, 0)
-        self.assertIn("map4.tmj: cell (0, 0) uses tile 400", r.stderr)
+        self.assertIn("map4.tmj: cell (0, 0) uses tile 510", r.stderr)
 
 
 class IndexedSources(unittest.TestCase):
