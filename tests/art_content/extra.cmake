@@ -6,9 +6,10 @@ set_tests_properties(art_pictures PROPERTIES LABELS content)
 add_test(NAME art_sources
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/check_sources.py)
 set_tests_properties(art_sources PROPERTIES LABELS content)
-# Story pictures keep their cast above the message window; the contact sheet
-# (build/contact-sheets/story.png) shows each with the window drawn over.
+# Story pictures keep their cast above the message window and battle grounds
+# lie under every enemy; the contact sheets (build/contact-sheets/story.png,
+# battle.png) show the window, the enemy band and the party's places.
 add_test(NAME art_scenes
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/check_scenes.py ${LV_ASSET_DIR}
-    ${CMAKE_BINARY_DIR}/contact-sheets/story.png)
+    ${CMAKE_BINARY_DIR}/contact-sheets)
 set_tests_properties(art_scenes PROPERTIES LABELS content)
