@@ -5,8 +5,8 @@ the result is doubled to the 736 x 544 screen."""
 import os
 
 import cast
-import enemies
 import items
+import sprites
 import svg
 from pix import Canvas
 from common import game_path, source
@@ -52,18 +52,15 @@ def _inner(svg_text):
 def _sprite(words):
     kind = words[0]
     if kind == "cast":
-        fig = cast.FIGURES[words[1]]
         pose = words[2]
         if pose == "stone":
-            cv = cast.stone(cast.frame(fig, "stand"))
-        elif pose.startswith("strike"):
-            cv = cast.frame(fig, "strike", int(pose[6:] or 0))
+            cv = cast.stone(sprites.figure(words[1], "stand"))
         else:
-            cv = cast.frame(fig, pose)
+            cv = sprites.figure(words[1], "strike0" if pose == "strike" else pose)
         rest = words[3:]
     elif kind == "enemy":
         n, fr = int(words[1]), int(words[2])
-        full = enemies.sheet(n)
+        full = sprites.enemy_sheet(n)
         side = full.h
         cv = Canvas(side, side)
         for y in range(side):
@@ -71,10 +68,10 @@ def _sprite(words):
                 cv.set(x, y, full.get(fr * side + x, y))
         rest = words[3:]
     elif kind == "face":
-        cv = cast.face(cast.FIGURES[words[1]], 0)
+        cv = sprites.status_face([f["key"] for f in cast.PARTY].index(words[1]) + 1, 0)
         rest = words[2:]
     elif kind == "fairy":
-        cv = cast.fairy()
+        cv = sprites.fairy()
         rest = words[1:]
     elif kind == "valuable":
         cv = items.valuable(int(words[1]))
