@@ -31,8 +31,8 @@ MASTER = dict(key="master", hair=R["grey"], hair_style="bald", mustache=R["dark"
 SHOP_LADY = dict(key="lady", hair=R["orange"], hair_style="long", top=R["green"], sleeve=R["green"],
                  apron=R["white"], legs=R["green"], shoes=R["brown"], dress=True, hem=8)
 INNKEEPER = dict(SHOP_LADY, key="inn", hair=R["dark"], top=R["blue"], sleeve=R["blue"], legs=R["blue"])
-WEAPON_KEEPER = dict(key="smith", hair=R["black"], hair_style="bald", beard=R["black"], top=R["grey"],
-                     sleeve=R["skin"], apron=R["brown"], legs=R["navy"], shoes=R["black"])
+WEAPON_KEEPER = dict(key="smith", hair=R["dark"], hair_style="spiky", headband=True, mustache=R["dark"],
+                     top=R["grey"], sleeve=R["skin"], apron=R["brown"], legs=R["navy"], shoes=R["black"])
 CHINA_KEEPER = dict(key="chinakeeper", hair=R["black"], hair_style="bald", hat="skullcap", hat_colour=R["black"],
                     mustache=R["black"], long_mustache=True, top=R["blue"], sleeve=R["blue"], coat=R["blue"],
                     hem=8, piping=pix.YELLOW, legs=R["black"], shoes=R["black"])
