@@ -586,6 +586,38 @@ def groups(sheet):
     return out
 
 
+# Tiled's terrain brush: one mixed wang set per edge set, so that painting
+# grass over water (and so on) in Tiled lays the edge tiles by itself.
+WANG_SETS = [  # (name, first edge tile, lower ground and its tiles, upper ground and its tiles)
+    ("grass and water", 129, ("water", "#306082", [7]), ("grass", "#6abe30", [1, 2, 15])),
+    ("sand and water", 175, ("water", "#306082", [7]), ("sand", "#eec39a", [4])),
+    ("grass and sand", 221, ("sand", "#eec39a", [4]), ("grass", "#6abe30", [1, 2, 15])),
+    ("grass and path", 267, ("path", "#d9a066", [3]), ("grass", "#6abe30", [1, 2, 15])),
+    ("grass and road", 313, ("road", "#9badb7", [10]), ("grass", "#6abe30", [1, 2, 15])),
+    ("clouds and sky", 395, ("sky", "#639bff", [394]), ("cloud", "#ffffff", [108])),
+]
+
+
+def wang_id(mask):
+    """Tiled's order: top, top-right, right, bottom-right, bottom, bottom-left,
+    left, top-left; 2 where the upper ground reaches, else 1."""
+    up = lambda *bits: 2 if any(mask & b for b in bits) else 1
+    return [up(N), up(N, E, NE), up(E), up(S, E, SE), up(S), up(S, W, SW), up(W), up(N, W, NW)]
+
+
+def wang_sets():
+    sets = []
+    for name, first, (lname, lcolour, ltiles), (uname, ucolour, utiles) in WANG_SETS:
+        tiles = [{"tileid": t - 1, "wangid": [1] * 8} for t in ltiles]
+        tiles += [{"tileid": t - 1, "wangid": [2] * 8} for t in utiles]
+        tiles += [{"tileid": first + k - 1, "wangid": wang_id(m)} for k, m in enumerate(EDGE_MASKS)]
+        sets.append({"name": name, "type": "mixed", "tile": first - 1,
+                     "colors": [{"name": lname, "color": lcolour, "tile": ltiles[0] - 1, "probability": 1},
+                                {"name": uname, "color": ucolour, "tile": utiles[0] - 1, "probability": 1}],
+                     "wangtiles": sorted(tiles, key=lambda t: t["tileid"])})
+    return sets
+
+
 def main():
     palette = list(read_palette(content_dir("tiles", "palette.txt")).values())
     w, h, rows = read_indexed(TILES_PNG, palette)
@@ -610,6 +642,7 @@ def main():
             written += 1
     write_indexed(TILES_PNG, rows, palette)
     tileset["tiles"] = [entries[k] for k in sorted(entries)]
+    tileset["wangsets"] = wang_sets()
     with open(TILESET, "w", encoding="utf-8") as f:
         json.dump(tileset, f, ensure_ascii=False, indent=1)
         f.write("\n")
