@@ -559,17 +559,44 @@ def groups(sheet):
     out.append((441, castle))  # 441..476
 
     # Caves, the ice cave, the dungeon, the power station.
+    def worn(v, seed, crack, pebble=None, pebbles=0):
+        """Tile v as it is, with a crack and a few pebbles: the same ground,
+        not a new one."""
+        t = base(sheet, v).copy()
+        rng = random.Random(seed)
+        x, y = rng.randrange(3, 13), rng.randrange(2, 6)
+        for _ in range(6):
+            t.set(x, y, crack)
+            x, y = x + rng.choice((-1, 0, 1)), y + 1
+        for _ in range(pebbles):
+            px, py = rng.randrange(1, 14), rng.randrange(1, 15)
+            t.set(px, py, pebble)
+            t.set(px + 1, py, pebble)
+        return t
+
+    def bolted(v, bolt, seam, grate=False):
+        t = base(sheet, v).copy()
+        if grate:
+            t.rect(3, 3, 10, 10, seam)
+            for y in range(4, 12, 2):
+                t.hline(4, 11, y, bolt)
+        else:
+            for x, y in ((2, 2), (13, 2), (2, 13), (13, 13)):
+                t.set(x, y, bolt)
+                t.set(x + 1, y + 1, seam)
+        return t
+
     under = [
-        ("cave floor, pebbles", 0, rock_floor(DBROWN, BROWN, PLUM, 1)),
-        ("cave floor, cracked", 0, rock_floor(DBROWN, TAN, PLUM, 2)),
+        ("cave floor, pebbles", 0, worn(114, 1, PLUM, TAN, 4)),
+        ("cave floor, cracked", 0, worn(114, 2, PLUM)),
         ("cave rock", 1, rock_wall(BROWN, TAN, PLUM, 3)),
         ("cave rock, dark", 1, rock_wall(DBROWN, BROWN, NIGHT, 4)),
-        ("ice floor, cracked", 4, rock_floor(PALE, WHITE, SKY, 5)),
+        ("ice floor, cracked", 4, worn(103, 5, WHITE, PALE, 2)),
         ("ice crag", 1, rock_wall(SKY, WHITE, BLUE, 6, ice=True)),
-        ("dungeon floor, worn", 4, rock_floor(DGREY, GREY, SLATE, 7)),
+        ("dungeon floor, worn", 4, worn(102, 7, NIGHT, GREY, 3)),
         ("dungeon wall", 1, brick_wall(DGREY, NIGHT, GREY, BLACK)),
-        ("steel floor, bolted", 4, metal_plate(GREY, DGREY, LGREY, LGREY, "bolts")),
-        ("steel grating", 4, metal_plate(DGREY, NIGHT, GREY, GREY, "grate")),
+        ("steel floor, bolted", 4, bolted(109, LGREY, DGREY)),
+        ("steel grating", 4, bolted(109, DGREY, NIGHT, grate=True)),
         ("hazard stripes", 4, metal_plate(GREY, DGREY, LGREY, LGREY, "stripe")),
         ("floor with a cable", 4, metal_plate(GREY, DGREY, LGREY, LGREY, "cable")),
         ("pipe wall", 1, pipe_wall(SLATE, LGREY, GREY, NIGHT)),
