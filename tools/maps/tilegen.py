@@ -448,18 +448,22 @@ def groups(sheet):
 
     # The second town: red-tiled roofs with upturned eaves, white walls
     # between red posts, lattice windows, red doors, signboards with writing.
-    china = [
-        ("red tile roof", 1, roof_tile(RED, ROSE, PLUM)),
-        ("red tile roof, west eave", 1, roof_tile(RED, ROSE, PLUM, left=True)),
-        ("red tile roof, east eave", 1, roof_tile(RED, ROSE, PLUM, right=True)),
-        ("red tile roof ridge", 1, roof_tile(RED, ROSE, PLUM, ridge=True)),
-        ("red tile roof ridge, west end", 1, roof_tile(RED, ROSE, PLUM, ridge=True, left=True)),
-        ("red tile roof ridge, east end", 1, roof_tile(RED, ROSE, PLUM, ridge=True, right=True)),
+    def roofs(names, *colours):
+        """A roof's six pieces: the middle, its west and east ends, then the
+        top row with its ridge and its two ends."""
+        shapes = [{}, {"left": True}, {"right": True}, {"ridge": True}, {"ridge": True, "left": True},
+                  {"ridge": True, "right": True}]
+        return [(n, 1, roof_tile(*colours, **kw)) for n, kw in zip(names, shapes)]
+
+    def signs(names, board, ink, frame, chars):
+        return [(n, 1, sign_board(ch, board, ink, frame)) for n, ch in zip(names, chars)]
+
+    china = roofs(("red tile roof", "red tile roof, west eave", "red tile roof, east eave", "red tile roof ridge",
+                   "red tile roof ridge, west end", "red tile roof ridge, east end"), RED, ROSE, PLUM) + [
         ("white wall with red posts", 1, plaster_wall(PALE, RED, LGREY, PLUM)),
         ("lattice window", 1, lattice_window(PALE, RED, PLUM, YELLOW, RED, PLUM, LGREY)),
         ("red double door", 0, double_door(RED, YELLOW, PLUM, DBROWN)),
-        ("signboard 武 (weapons)", 1, sign_board("武", NIGHT, YELLOW, GOLD)),
-        ("signboard 薬 (medicine)", 1, sign_board("薬", NIGHT, YELLOW, GOLD)),
+    ] + signs(("signboard 武 (weapons)", "signboard 薬 (medicine)"), NIGHT, YELLOW, GOLD, "武薬") + [
         ("signboard 酒 (pub)", 1, sign_board("酒", RED, YELLOW, PLUM)),
         ("signboard 宿 (inn)", 1, sign_board("宿", DBROWN, PALE, PLUM)),
         ("flagstone street", 0, paving(LGREY, GREY, WHITE, 5, big=True)),
@@ -488,20 +492,13 @@ def groups(sheet):
 
     # The sky town: white marble houses under blue domes, cloud ground with
     # edges falling away to the open sky.
-    sky = [
-        ("blue dome", 1, roof_tile(BLUE, SKY, INDIGO)),
-        ("blue dome, west", 1, roof_tile(BLUE, SKY, INDIGO, left=True)),
-        ("blue dome, east", 1, roof_tile(BLUE, SKY, INDIGO, right=True)),
-        ("blue dome top", 1, roof_tile(BLUE, SKY, INDIGO, ridge=True)),
-        ("blue dome top, west", 1, roof_tile(BLUE, SKY, INDIGO, ridge=True, left=True)),
-        ("blue dome top, east", 1, roof_tile(BLUE, SKY, INDIGO, ridge=True, right=True)),
+    sky = roofs(("blue dome", "blue dome, west", "blue dome, east", "blue dome top", "blue dome top, west",
+                 "blue dome top, east"), BLUE, SKY, INDIGO) + [
         ("marble wall", 1, plaster_wall(WHITE, PALE, LGREY, YELLOW)),
         ("round sky window", 1, lattice_window(WHITE, PALE, GOLD, SKY, PALE, YELLOW, LGREY)),
         ("arched sky door", 0, double_door(SKY, YELLOW, GOLD, LGREY)),
         ("golden plaza tiles", 0, diamond_floor(WHITE, YELLOW, PALE)),
-        ("sky sign 宿 (inn)", 1, sign_board("宿", WHITE, BLUE, GOLD)),
-        ("sky sign 武 (weapons)", 1, sign_board("武", WHITE, BLUE, GOLD)),
-        ("sky sign 薬 (medicine)", 1, sign_board("薬", WHITE, BLUE, GOLD)),
+    ] + signs(("sky sign 宿 (inn)", "sky sign 武 (weapons)", "sky sign 薬 (medicine)"), WHITE, BLUE, GOLD, "宿武薬") + [
         ("sky sign 酒 (pub)", 1, sign_board("酒", WHITE, RED, GOLD)),
     ]
     out.append((380, sky))
