@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the sprites' sources (content/art/sprites, see sprites.py) from the
-figure and enemy drawings of cast.py and enemies.py.
+drawings of cast.py, enemies.py, items.py and effects.py.
 
-  draw_sprites.py [cast|enemies|faces ...]
+  draw_sprites.py [cast|enemies|faces|items|effects ...]
 
 The PNGs are the sources the build reads; this overwrites them, so re-run it
 only for a group whose drawing code changed, and hand-edit the PNGs otherwise.
@@ -12,7 +12,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cast  # noqa: E402
+import effects  # noqa: E402
 import enemies  # noqa: E402
+import items  # noqa: E402
 import sprites  # noqa: E402
 from pix import Canvas  # noqa: E402
 
@@ -40,7 +42,24 @@ def draw_faces():
         sprites.write(cv, "faces", f"status{i}.png")
 
 
-GROUPS = {"cast": draw_cast, "enemies": draw_enemies, "faces": draw_faces}
+def draw_items():
+    cv = Canvas(16 * len(items.ITEM_ORDER), 16)
+    for i, n in enumerate(items.ITEM_ORDER):
+        cv.blit(items.item_icon(n), 16 * i, 0)
+    sprites.write(cv, "items", "item.png")
+    cv = Canvas(32 * 11, 32)
+    for i in range(1, 11):
+        cv.blit(items.valuable(i), 32 * i, 0)
+    sprites.write(cv, "items", "valuables.png")
+
+
+def draw_effects():
+    for name, draw in effects.PICTURES.items():
+        sprites.write(draw(), "effects", name + ".png")
+
+
+GROUPS = {"cast": draw_cast, "enemies": draw_enemies, "faces": draw_faces, "items": draw_items,
+          "effects": draw_effects}
 
 if __name__ == "__main__":
     for g in sys.argv[1:] or GROUPS:

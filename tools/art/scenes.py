@@ -74,10 +74,11 @@ def _sprite(words):
         cv = sprites.fairy()
         rest = words[1:]
     elif kind == "valuable":
-        cv = items.valuable(int(words[1]))
+        cv = sprites.valuable(int(words[1]))
         rest = words[2:]
     else:  # item
-        cv = items.item_icon(int(words[1]))
+        k = items.ITEM_ORDER.index(int(words[1]))
+        cv = sprites.crop(sprites.item_sheet(), 16 * k, 0, 16, 16)
         rest = words[2:]
     x, y = int(rest[0]), int(rest[1])
     scale = int(rest[2]) if len(rest) > 2 and rest[2] not in ("flip", "stone") else 1

@@ -7,6 +7,9 @@ editor opens, in DawnBringer's 32 colours with one more, transparent entry:
                       side (squares of 16, 32 or 64 art pixels)
   faces/statusN.png   party member N's status-line face: 16 x 16, one per
                       ailment 0..6
+  items/item.png      the item icons of the battle's item sheet, 16 x 16 each
+  items/valuables.png the valuables 1..10, 32 x 32 each (cell 0 is empty)
+  effects/NAME.png    an effect overlay, projectile or bullet (charact/magic/NAME)
 
 The build reads these (the battle sheets' tinted rows and stone figures are
 derived from them); tools/art/draw_sprites.py drew the first versions.
@@ -79,3 +82,15 @@ def enemy_sheet(n):
 
 def status_face(member, ailment):
     return crop(read("faces", f"status{member}.png"), 16 * ailment, 0, 16, 16)
+
+
+def item_sheet():
+    return read("items", "item.png")
+
+
+def valuable(i):
+    return crop(read("items", "valuables.png"), 32 * i, 0, 32, 32)
+
+
+def effect(name):
+    return read("effects", name + ".png")
