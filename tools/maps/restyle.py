@@ -82,6 +82,8 @@ SKY = {17: "marble wall", 20: "round sky window", 19: "arched sky door", 24: "go
        21: "sky sign 武 (weapons)", 22: "sky sign 薬 (medicine)", 23: "sky sign 酒 (pub)",
        66: "white stone wall"}
 
+# The power station: pipes along its walls, hazard stripes before its doors.
+POWER_STATION = {29, 30, 31, 32, 36, 40}
 # Castles and towers, floor by floor: (floor, wall, banner, carpet colour).
 HALLS = {
     6: (None, "blue stone wall", None, None),
@@ -127,10 +129,14 @@ def restyle(m, n):
     w, h = layer["width"], layer["height"]
     data = layer["data"]
     fixed = set()
+    inns = []
     for group in m["layers"]:
         if group["type"] == "objectgroup" and group["name"] == "slots":
             for o in group["objects"]:
                 fixed.add((int(o["x"]) // 32, int(o["y"]) // 32))
+                labels = [p["value"] for p in o.get("properties", []) if p["name"] == "label"]
+                if labels and labels[0].startswith("ホテル"):
+                    inns.append((int(o["x"]) // 32, int(o["y"]) // 32))
     # back to plain ground first, so that a second run finds what a first left
     ground = [EDGE_BASE.get(t, t) for t in data]
 
@@ -168,6 +174,12 @@ def restyle(m, n):
                     runs_across = at(x - 1, y) == 68 and at(x + 1, y) == 68 and \
                         at(x, y - 1) != 68 and at(x, y + 1) != 68
                     new = v(f"{colour} carpet" + (" across" if runs_across else ""))
+            elif n in POWER_STATION and t == 27:
+                new = v("pipe wall")
+            elif n in POWER_STATION and t == 109 and (at(x, y - 1) in (39, 119) or at(x, y + 1) in (39, 119)):
+                new = v("hazard stripes")
+            elif n in (27, 28) and t == 25:
+                new = v("lighthouse floor")
             elif (t, n) in FLOOR_SWAPS:
                 new = v(FLOOR_SWAPS[(t, n)])
             elif t in VARIED:
@@ -193,6 +205,15 @@ def restyle(m, n):
                 if ATTRS.get(new, 1) != ATTRS.get(t, 1):
                     raise SystemExit(f"restyle: map {n} ({x}, {y}): {t} -> {new} changes the attribute")
                 out[i] = new
+    # an inn's door (its slot) gets its signboard on the wall beside it
+    inn_sign = {12: "signboard 宿 (inn)", 38: "sky sign 宿 (inn)"}.get(n)
+    for x, y in inns if inn_sign else ():
+        for dx in (-1, 1, -2, 2):
+            c = y * w + x + dx
+            walls = {17, 20, v(CHINA[17]), v(CHINA[20]), v(SKY[17]), v(SKY[20])}
+            if 0 <= x + dx < w and ground[c] in walls and (x + dx, y) not in fixed:
+                out[c] = v(inn_sign)
+                break
     layer["data"] = out
     return sum(1 for a, b in zip(data, out) if a != b)
 
