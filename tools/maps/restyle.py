@@ -152,7 +152,9 @@ def restyle(m, n):
                 out[i] = data[i]
                 continue
             new = None
-            if n in (11, 12) and t in (18, 120):
+            if n in (11, 12) and t in (18, 120) and over_temple(at, x, y, t):
+                new = v("green glazed roof ridge" if at(x, y - 1) != t else "green glazed roof")
+            elif n in (11, 12) and t in (18, 120):
                 new = roof(at, x, y, t, "red tile roof")
             elif n in (11, 12) and t in CHINA:
                 new = v(CHINA[t])
@@ -225,6 +227,19 @@ def edge(at, x, y, uppers, first):
             mask |= bit
     mask = tilegen.reduce_mask(mask)
     return first + MASK_INDEX[mask] if mask else None
+
+
+def over_temple(at, x, y, t):
+    """Whether a roof cell belongs to the temple: the front under its roof
+    is the temple's lacquered wall."""
+    while at(x, y) == t:
+        y += 1
+    x0 = x1 = x
+    while at(x0 - 1, y - 1) == t:
+        x0 -= 1
+    while at(x1 + 1, y - 1) == t:
+        x1 += 1
+    return any(at(i, y) == 121 for i in range(x0, x1 + 1))
 
 
 def roof(at, x, y, t, name):
