@@ -96,7 +96,7 @@ HALLS = {
     16: (None, "brown timber wall", None, None),
     17: ("moss-grown flags", "green stone wall", None, "green"),
     18: ("sandstone slabs", "sandstone wall", "wall with a green banner", "gold"),
-    19: ("violet tile floor", "purple stone wall", None, "purple"),
+    19: ("gold mosaic floor", "purple stone wall", None, "purple"),
     39: ("white tile floor", "white stone wall", "wall with a blue banner", "blue"),
     42: (None, "blue stone wall", None, "blue"),
     43: (None, "green stone wall", None, None),

@@ -173,7 +173,6 @@ def roof_tile(main, light, dark, ridge=False, left=False, right=False):
         t.hline(0, 15, 1, light)
         t.hline(0, 15, 3, NIGHT)
     if left:
-        t.rect(0, 0, 3, 16, None)
         for y in range(16):
             t.set(0, y, BLACK if y < 10 else dark)
         t.rect(0, 12, 3, 4, dark)
