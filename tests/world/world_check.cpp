@@ -504,7 +504,7 @@ const char* signWhat(SignKind k) {
 
 }  // namespace
 
-std::string mapNeeds() {
+std::string mapNeeds(const std::map<int, std::string>& names) {
   std::string out;
   for (int n = 1; n <= 55; ++n) {
     std::map<int, std::string> slots;
@@ -526,7 +526,8 @@ std::string mapNeeds() {
     for (const BreakableWall& w : breakableWalls())
       if (w.map == n) add(w.slot, "breakable wall " + std::to_string(w.k) + " (a wall tile, faced)");
     const std::map<int, std::string> starts = wantedStarts(n);
-    out += "### Map " + std::to_string(n) + "\n\n";
+    const auto name = names.find(n);
+    out += "### Map " + std::to_string(n) + (name == names.end() ? "" : ": " + name->second) + "\n\n";
     if (slots.empty()) out += "- no slot is named by the tables\n";
     for (const auto& [s, what] : slots) out += "- slot " + std::to_string(s) + ": " + what + "\n";
     for (const auto& [s, who] : starts) out += "- start " + std::to_string(s) + ": " + who + "\n";

@@ -39,7 +39,8 @@ std::vector<std::string> checkArrivals(const World& w);
 
 // What every map must hold, map by map, from the field's tables: the slots
 // and what each is for, the starts and who sends the hero there, the gates
-// and the ways on foot. content/maps/README.md carries it for map makers.
-std::string mapNeeds();
+// and the ways on foot, each map under its place's name from `names`.
+// content/maps/README.md carries it for map makers.
+std::string mapNeeds(const std::map<int, std::string>& names = {});
 
 }  // namespace lv::world

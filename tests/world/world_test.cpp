@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "field/number_code.h"
 #include "world_check.h"
 
@@ -47,7 +49,16 @@ TEST(World, TheReadmeSaysWhatEachMapNeeds) {
   const std::string begin = "<!-- map needs: written by the world test -->\n", end = "<!-- end of map needs -->";
   const size_t b = readme.find(begin), e = readme.find(end);
   ASSERT_TRUE(b != std::string::npos && e != std::string::npos && b < e) << path << " lacks the markers";
-  const std::string want = mapNeeds();
+  std::map<int, std::string> names;  // the place of each map, from its Tiled file
+  for (int n = 1; n <= 55; ++n) {
+    std::ifstream tmj(std::string(LV_SOURCE_DIR) + "/content/maps/map" + std::to_string(n) + ".tmj");
+    if (!tmj) continue;
+    const nlohmann::json m = nlohmann::json::parse(tmj, nullptr, false);
+    if (m.is_discarded() || !m.contains("properties")) continue;
+    for (const auto& p : m["properties"])
+      if (p.value("name", "") == "name") names[n] = p.value("value", "");
+  }
+  const std::string want = mapNeeds(names);
   if (readme.compare(b + begin.size(), e - b - begin.size(), want) == 0) return;
   if (const char* update = std::getenv("LV_UPDATE_README"); update && std::string(update) == "1") {
     readme.replace(b + begin.size(), e - b - begin.size(), want);
