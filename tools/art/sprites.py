@@ -20,9 +20,9 @@ import os
 from common import ROOT, source
 from pix import DB32, Canvas
 
-_spec = importlib.util.spec_from_file_location("indexed_png", os.path.join(ROOT, "tools", "maps", "pngio.py"))
-indexed_png = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(indexed_png)
+_where = importlib.util.spec_from_file_location("indexed_png", os.path.join(ROOT, "tools", "maps", "pngio.py"))
+indexed_png = importlib.util.module_from_spec(_where)
+_where.loader.exec_module(indexed_png)
 
 POSES = ["stand"] + [f"strike{s}" for s in range(11)] + \
     ["item", "cast", "hurt", "paralysis", "sleep", "ko", "lie", "sit", "cheer"]
