@@ -210,6 +210,9 @@ def restyle(m, n):
     # an inn's door (its slot) gets its signboard on the wall beside it
     inn_sign = {12: "signboard 宿 (inn)", 38: "sky sign 宿 (inn)"}.get(n)
     for x, y in inns if inn_sign else ():
+        near = [y * w + x + dx for dx in (-1, 1, -2, 2) if 0 <= x + dx < w]
+        if any(out[c] == v(inn_sign) for c in near):
+            continue  # signed already
         for dx in (-1, 1, -2, 2):
             c = y * w + x + dx
             walls = {17, 20, v(CHINA[17]), v(CHINA[20]), v(SKY[17]), v(SKY[20])}
