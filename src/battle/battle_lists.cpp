@@ -24,6 +24,7 @@ std::size_t at(int i) { return static_cast<std::size_t>(i); }
 // menus/field_items.h) and the target pointer's rule (a slot is blocked when
 // the rule fails; for most items it is the check itself).
 bool pointerAllows(const GameState& g, Check c, int m) {
+  if (m >= g.partySize) return false;  // a slot nobody has joined
   const auto i = at(m);
   const int a = g.ailment[i];
   switch (c) {

@@ -122,7 +122,8 @@ void showValuables(GameState& g) {
 void runCheck(GameState& g, Check c) {
   g.checkCount = 0;
   for (int i = 0; i <= 3; ++i) {
-    const bool yes = helps(g, c, i);
+    // A member who has not joined is nobody to help, whatever the check.
+    const bool yes = i < g.partySize && helps(g, c, i);
     g.memberBlocked[at(i)] = yes ? 0 : 1;
     if (yes) ++g.checkCount;
   }

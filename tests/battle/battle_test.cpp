@@ -365,6 +365,42 @@ TEST_F(Battle, APotionInBattleHealsTheChosenMemberAndLeavesTheBag) {
   EXPECT_EQ(g.inventory[1], 15);
 }
 
+// A hero fighting alone: the companions who have not joined are nobody to
+// heal. At full health both full-recovery items are refused; hurt, the item
+// that needs a target offers only the hero.
+TEST_F(Battle, FullRecoveryInBattleLooksOnlyAtMembersPresent) {
+  struct Case { int item; bool hurt; bool refused; };
+  const Case cases[] = {{13, false, true}, {14, false, true}, {13, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "item " << c.item << (c.hurt ? " hurt" : " well"));
+    g.partySize = 1;
+    for (int m = 1; m <= 3; ++m) g.ailment[m] = 7;
+    startBattle(*this, {1});
+    g.itemKind[13] = g.itemKind[14] = 1;
+    g.inventory = {};
+    g.inventory[0] = c.item;
+    g.hp[0] = c.hurt ? 10 : g.maxHp[0];
+    g.battleCommand = 1;
+    戦い決定(g);
+    ASSERT_EQ(g.menuScreen, 2);
+    soundsPlayed();
+    g.keyCode = 5;
+    選択中(g);
+    if (c.refused) {
+      EXPECT_EQ(soundsPlayed(), std::vector<int>{2});
+      EXPECT_EQ(g.menuScreen, 2);
+      EXPECT_EQ(g.inventory[0], c.item);
+      continue;
+    }
+    ASSERT_EQ(g.menuScreen, 17);
+    EXPECT_EQ(g.targetCursor, 0);
+    EXPECT_EQ(g.targetBlocked, (std::array<int, 5>{0, 1, 1, 1, 1}));
+    g.keyCode = 8;  // Right finds nobody else
+    選択中(g);
+    EXPECT_EQ(g.targetCursor, 0);
+  }
+}
+
 TEST_F(Battle, RecoveriesByEffect) {
   struct Case {
     int effect, target, ailment, hp, mp;  // member 0 before

@@ -52,6 +52,41 @@ TEST(FieldItems, HealingItemNeedsSomeoneHurtAndOnlyTheHurtCanBeChosen) {
   EXPECT_EQ(f.takeSounds(), std::vector<std::string>{"hphealin.wav"});
 }
 
+// With the hero alone and well, the full-recovery items find nobody to
+// help: the companions who have not joined do not count. They are refused
+// and stay in the bag; a full recovery fills only the members present.
+TEST(FieldItems, FullRecoveryIgnoresMembersWhoHaveNotJoined) {
+  for (int item : {13, 14}) {
+    SCOPED_TRACE(item);
+    ServicesFixture f;
+    f.g.partySize = 1;
+    for (int m = 1; m <= 3; ++m) {
+      f.g.ailment[m] = 7;
+      f.g.hp[m] = 5;
+      f.g.mp[m] = 0;
+    }
+    openItems(f, {item});
+    f.press(ServicesFixture::kEnter);
+    EXPECT_EQ(f.g.menuScreen, 3);
+    EXPECT_EQ(f.takeSounds(), std::vector<std::string>{"Buzzer.wav"});
+    EXPECT_EQ(f.count(item), 1);
+    EXPECT_FALSE(f.g.whto.visible);
+  }
+  ServicesFixture f;
+  f.g.partySize = 2;
+  f.g.hp[0] = 1;
+  f.g.ailment[1] = 1;
+  f.g.ailment[2] = f.g.ailment[3] = 7;
+  f.g.hp[2] = 5;
+  f.g.mp[3] = 0;
+  完全回復(f.g);
+  EXPECT_EQ(f.g.hp[0], 100);
+  EXPECT_EQ(f.g.ailment[1], 0);
+  EXPECT_EQ(f.g.hp[2], 5);
+  EXPECT_EQ(f.g.mp[3], 0);
+  EXPECT_EQ(f.g.ailment[2], 7);
+}
+
 // The drink item 41 restores 40 MP and is refused when nobody lacks MP.
 TEST(FieldItems, DrinkRestoresMpOnlyWhereItIsShort) {
   ServicesFixture f;
