@@ -43,8 +43,9 @@ class Platform {
   virtual void effectStop() = 0;
 
   // --- Text ------------------------------------------------------------------
-  // Prints one character (UTF-8) in a system font, 24 point, white on black,
-  // with its cell's top left at (x, y) on `dst`.
+  // Prints one character (UTF-8) in a system font, 24 point on a 96-dpi
+  // screen (32 pixels, the text cell), white on black, with its cell's top
+  // left at (x, y) on `dst`.
   virtual void drawSystemChar(Surface& dst, int x, int y, const std::string& ch, SystemFace face) = 0;
 
   // --- The window ------------------------------------------------------------
