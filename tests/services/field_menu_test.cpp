@@ -187,6 +187,34 @@ TEST(FieldMagic, CostIsCheckedWithoutTheAccessoryAndPartyHealSkipsStatues) {
   EXPECT_EQ(g.effectTarget, 6);
 }
 
+// Backing out of a spell's target choice and then of the spell list brings
+// back the caster choice with its own greys: the hero (well, so no target)
+// may cast again; the second member (hurt, but knowing no spell) and the
+// third (hurt and silenced) may not.
+TEST(FieldMagic, TheCasterChoiceComesBackWithItsOwnGreys) {
+  Caster c;
+  GameState& g = c.f.g;
+  g.spellCount[1] = 0;
+  g.spellCount[2] = 1;
+  g.hp[1] = g.hp[2] = 10;
+  g.ailment[2] = 2;
+  c.open(40);
+  c.f.press(ServicesFixture::kEnter);
+  ASSERT_EQ(g.menuScreen, 8);
+  EXPECT_EQ(g.whoBlocked, (std::array<int, 4>{1, 0, 0, 1}));
+  c.f.press(ServicesFixture::kShift);
+  ASSERT_EQ(g.menuScreen, 22);
+  c.f.press(ServicesFixture::kShift);
+  ASSERT_EQ(g.menuScreen, 9);
+  EXPECT_EQ(g.whoBlocked, (std::array<int, 4>{0, 1, 1, 1}));
+  EXPECT_EQ(g.memberBlocked, g.whoBlocked);  // and drawn so
+  EXPECT_EQ(g.whoCursor, 0);
+  c.f.takeSounds();
+  c.f.press(ServicesFixture::kEnter);
+  EXPECT_EQ(g.menuScreen, 22);
+  EXPECT_TRUE(c.f.takeSounds().empty());
+}
+
 // The hero's art calls the boat and walking resumes; the second member's
 // art breaks the wall in front of him with the explosion, and elsewhere
 // does nothing.
