@@ -192,7 +192,6 @@ void 戦闘魔法決定(GameState& g) {
       refuse(g);
       return;
     }
-    if (spell == 23) MP消耗(g, g.actor, 23);
     closeSpellList(g);
     g.battleAction = s.action;
     openEnemyPointer(g);

@@ -450,6 +450,35 @@ TEST_F(Battle, SpellCostsAndTheEnemyHpReading) {
   EXPECT_EQ(g.animKind, 9);
 }
 
+// The single-target poison spell is paid when it is cast: backing out of its
+// target choice, again and again, costs nothing.
+TEST_F(Battle, ThePoisonSpellIsPaidOnlyWhenCast) {
+  startBattle(*this, {1});
+  g.spellCount[0] = 1;
+  g.memberSpellId[0][0] = 23;
+  g.memberSpellCost[0][0] = 4;
+  g.spellCost[23] = 4;
+  g.mp[0] = 10;
+  for (int round = 0; round < 3; ++round) {
+    g.battleCommand = 4;
+    戦い決定(g);
+    ASSERT_EQ(g.menuScreen, 21);
+    g.keyCode = 5;
+    選択中(g);
+    ASSERT_EQ(g.menuScreen, 17);
+    EXPECT_EQ(g.mp[0], 10);
+    if (round == 2) break;
+    g.keyCode = 6;  // Shift: back to the command cross
+    選択中(g);
+    ASSERT_EQ(g.menuScreen, 15);
+    EXPECT_EQ(g.mp[0], 10);
+  }
+  g.keyCode = 5;
+  選択中(g);
+  EXPECT_EQ(g.mp[0], 6);
+  EXPECT_EQ(g.foeAilment[0], 1);
+}
+
 TEST_F(Battle, AnEnemyHealMayPickAnUnhurtEnemy) {
   startBattle(*this, {1, 1});
   g.foeHp[1] = 5;
