@@ -50,6 +50,28 @@ TEST(Ports, ShopShiftReturnsToThePortChoice) {
   EXPECT_EQ(f.g.startIndex, 1);
 }
 
+// The port thanks only a visitor who bought something in it: a purchase
+// made elsewhere is forgotten when the port's choice opens; one made in the
+// port's shop is still known back at the choice.
+TEST(Ports, ThePortThanksOnlyForItsOwnSales) {
+  F f;
+  f.g.gold = 10000;
+  f.g.boughtFlag = 1;  // from an earlier shop
+  f.visit(14);
+  ASSERT_EQ(f.g.menuScreen, 10);
+  EXPECT_EQ(f.g.boughtFlag, 0);
+  f.key(F::kEnter);  // 買い物に来た
+  ASSERT_EQ(f.g.menuScreen, 13);
+  f.key(F::kEnter);  // 買う
+  ASSERT_EQ(f.g.menuScreen, 19);
+  f.key(F::kEnter);
+  EXPECT_EQ(f.g.boughtFlag, 1);
+  f.key(F::kShift);
+  f.key(F::kShift);
+  ASSERT_EQ(f.g.menuScreen, 10);
+  EXPECT_EQ(f.g.boughtFlag, 1);
+}
+
 // The first crossing makes at least six warp destinations known; the return
 // crossing with the water crystal before the third boss leads into story
 // scene 21; without money the keeper sends the party out.
