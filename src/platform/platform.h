@@ -52,6 +52,10 @@ class Platform {
   // Called after every copy to the window, so that a run of copies inside one
   // tick can be shown as motion.
   virtual void windowCopied(const GameState& g) = 0;
+  // A copy that must be seen on its own before the copies that follow it in
+  // the same tick (the poison step's red flash), which would otherwise
+  // replace it within one display refresh.
+  virtual void windowFlashed(const GameState& g) { windowCopied(g); }
 
   // --- Diagnostics -----------------------------------------------------------
   virtual void log(const std::string& line) = 0;
