@@ -168,7 +168,7 @@ void 階数選択準備(GameState& g, int e) {
   }
   g.floorCursor = e == 0 ? g.mapSwitch[5] : g.mapSwitch[9];
   const int rows = g.floorCount[static_cast<std::size_t>(e)];
-  resizeSurface(g.floor, 68, 4 + 32 * rows);
+  resizeSurface(g.floor, 64, 32 * rows);
   clearSurface(g.floor);
   g.menuScreen = 18;
   アイテム一覧(g);

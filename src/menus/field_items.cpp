@@ -105,7 +105,7 @@ void pay(GameState& g, int spell) {
 void openWhoWindow(GameState& g, int window) {
   g.whoWindow = window;
   Surface& s = whoSurface(g);
-  resizeSurface(s, 165, 4 + 32 * g.partySize);
+  resizeSurface(s, 161, 32 * g.partySize);
   s.visible = true;
   clearWindow(s);
 }
@@ -168,7 +168,7 @@ void アイテム選択準備(GameState& g) {
   g.rowsPerPage = 10;
   g.listCursorCells = 20;
   g.menuScreen = 3;
-  resizeSurface(g.items2, 425, 324);
+  resizeSurface(g.items2, 421, 320);
   clearWindow(g.items2);
   g.items2.visible = true;
   アイテム一覧(g);

@@ -97,7 +97,7 @@ void 魔法選択画面準備2(GameState& g) {
   g.rowsPerPage = 10;
   g.listCursorCells = 20;
   g.menuScreen = 22;
-  resizeSurface(g.items2, 425, 4 + 32 * g.spellCount[at(caster(g))]);
+  resizeSurface(g.items2, 421, 32 * g.spellCount[at(caster(g))]);
   clearWindow(g.items2);
   g.items2.visible = true;
   clearSurface(g.msgbx);
@@ -233,7 +233,7 @@ void special(GameState& g, int i) {
 void ワープ準備(GameState& g) {
   g.Chface1.visible = false;
   g.msgbx.visible = false;
-  resizeSurface(g.Warpch, 260, 4 + 32 * g.warpCount);
+  resizeSurface(g.Warpch, 256, 32 * g.warpCount);
   g.Warpch.visible = true;
   clearWindow(g.Warpch);
   g.warpCursor = 0;

@@ -354,7 +354,8 @@ TEST(Elevator, TheRideTakesTwoAndAHalfSecondsAndRecordsTheFloor) {
   ASSERT_EQ(f.g->gameMode, 3);
   ASSERT_EQ(f.g->menuScreen, 18);
   EXPECT_TRUE(f.g->floor.visible);
-  EXPECT_EQ(f.g->floor.height, 4 + 32 * 4);
+  EXPECT_EQ(f.g->floor.height, 32 * 4);  // the drawing area: the frame lies outside
+  EXPECT_EQ(f.g->floor.width, 64);
 
   f.press(kDown);  // floor 1
   f.press(kDown);  // floor 2

@@ -6,6 +6,7 @@
 #include "field/map_files.h"
 #include "menus/field_items.h"
 #include "menus/field_magic.h"
+#include "menus/shops.h"
 #include "menus/windows.h"
 #include "services_fixture.h"
 
@@ -38,7 +39,8 @@ TEST(FieldItems, HealingItemNeedsSomeoneHurtAndOnlyTheHurtCanBeChosen) {
   f.press(ServicesFixture::kEnter);
   ASSERT_EQ(f.g.menuScreen, 8);
   EXPECT_TRUE(f.g.whto.visible);
-  EXPECT_EQ(f.g.whto.height, 4 + 32 * 3);
+  EXPECT_EQ(f.g.whto.height, 32 * 3);  // the drawing area: the frame lies outside
+  EXPECT_EQ(f.g.whto.width, 161);
   f.press(ServicesFixture::kEnter);  // the hero is not hurt
   EXPECT_EQ(f.g.menuScreen, 8);
   EXPECT_EQ(f.takeSounds(), std::vector<std::string>{"Buzzer.wav"});
@@ -85,6 +87,34 @@ TEST(FieldItems, FullRecoveryIgnoresMembersWhoHaveNotJoined) {
   EXPECT_EQ(f.g.hp[2], 5);
   EXPECT_EQ(f.g.mp[3], 0);
   EXPECT_EQ(f.g.ailment[2], 7);
+}
+
+// The list windows sized when they open take their drawing area, inside
+// the frame, as the windows laid out at start-up do: no band below the last
+// row, and the same width whether sized at start-up or later.
+TEST(Windows, ListsSizedWhenOpenedTakeTheirDrawingArea) {
+  struct Case {
+    const char* what;
+    void (*open)(GameState&);
+    Surface GameState::*window;
+    int width, height;
+  };
+  const Case cases[] = {
+      {"field item list", アイテム選択準備, &GameState::items2, 421, 320},
+      {"field spell list of two", [](GameState& g) { g.actor = 1; g.spellCount[0] = 2; 魔法選択画面準備2(g); },
+       &GameState::items2, 421, 64},
+      {"sell list", 売却開始, &GameState::Items, 421, 320},
+      {"goods list left", [](GameState& g) { g.shopNo = 0; 店準備(g); 店取消(g); }, &GameState::Items, 421, 322},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ServicesFixture f;
+    c.open(f.g);
+    const Surface& s = f.g.*c.window;
+    EXPECT_EQ(s.width, c.width);
+    EXPECT_EQ(s.height, c.height);
+    EXPECT_EQ(s.pixels.size(), static_cast<std::size_t>(c.width * c.height));
+  }
 }
 
 // The drink item 41 restores 40 MP and is refused when nobody lacks MP.
@@ -280,7 +310,8 @@ TEST(FieldItems, WarpStatueListsTheKnownPlacesAndIsUsedUp) {
   f.g.itemRow = 1;
   f.press(ServicesFixture::kEnter);
   ASSERT_EQ(f.g.menuScreen, 11);
-  EXPECT_EQ(f.g.Warpch.height, 4 + 32 * 4);
+  EXPECT_EQ(f.g.Warpch.height, 32 * 4);
+  EXPECT_EQ(f.g.Warpch.width, 256);
   EXPECT_EQ(f.g.itemAccepted, 0);
   f.press(ServicesFixture::kDown);
   f.press(ServicesFixture::kEnter);

@@ -38,7 +38,8 @@ TEST(Ports, ShopShiftReturnsToThePortChoice) {
   F f;
   f.visit(14);
   ASSERT_EQ(f.g.menuScreen, 10);
-  EXPECT_EQ(f.g.choice2.height, 4 + 32 * 3);
+  EXPECT_EQ(f.g.choice2.height, 32 * 3);  // the drawing area: the frame lies outside
+  EXPECT_EQ(f.g.choice2.width, 192);
   f.key(F::kEnter);  // 買い物に来た
   ASSERT_EQ(f.g.menuScreen, 13);
   EXPECT_EQ(f.g.shopNo, 6);
