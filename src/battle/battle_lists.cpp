@@ -99,7 +99,8 @@ void 戦闘アイテム決定(GameState& g) {
   const int slot = std::clamp(g.itemRow + 10 * g.itemPage, 0, 39);
   const int item = g.inventory[at(slot)];
   g.battleItemSlot = slot;
-  if (item <= 0 || item > 64 || g.itemKind[at(item)] >= 2) {
+  if (item == 0) return;  // an empty slot is taken silently and does nothing
+  if (item < 0 || item > 64 || g.itemKind[at(item)] >= 2) {
     refuse(g);
     return;
   }

@@ -343,7 +343,16 @@ TEST_F(Battle, APotionInBattleHealsTheChosenMemberAndLeavesTheBag) {
   選択中(g);
   EXPECT_EQ(soundsPlayed(), std::vector<int>{2});
   EXPECT_EQ(g.menuScreen, 2);
-  g.keyCode = 2;  // Up to the potion
+  g.keyCode = 4;  // Down to an empty slot: taken silently, nothing happens
+  選択中(g);
+  soundsPlayed();
+  g.keyCode = 5;
+  選択中(g);
+  EXPECT_EQ(soundsPlayed(), std::vector<int>{});
+  EXPECT_EQ(g.menuScreen, 2);
+  g.keyCode = 2;  // Up twice to the potion
+  選択中(g);
+  g.keyCode = 2;
   選択中(g);
   g.keyCode = 5;
   選択中(g);
