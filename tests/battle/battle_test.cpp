@@ -6,7 +6,9 @@
 #include "battle_fixture.h"
 #include "frame/main_loop.h"
 #include "menus/dispatcher.h"
+#include "presentation/screen_ops.h"
 #include "presentation/sound.h"
+#include "presentation/surface_ops.h"
 
 namespace lv::test {
 namespace {
@@ -297,6 +299,37 @@ TEST_F(Battle, AFailedEscapeUsesTheTurnAndASuccessLeaves) {
   }
   EXPECT_GT(failed, 0);
   EXPECT_GT(escaped, failed);
+}
+
+// The actor's pointer goes from the screen as soon as the escape is tried:
+// a failed escape shows its line over a battle without the pointer.
+TEST_F(Battle, AFailedEscapeTakesThePointerOffTheScreen) {
+  startBattle(*this, {1});
+  g.cursole = Surface{};
+  g.cursole.backColour = rgb(1, 2, 3);
+  resizeSurface(g.cursole, 32, 32);
+  g.cursolem = Surface{};
+  g.cursolem.backColour = kBlack;
+  resizeSurface(g.cursolem, 32, 32);
+  const auto pointerShown = [&] {
+    return g.window.pixels[static_cast<std::size_t>((g.spriteY[25] + 8) * g.window.width + g.spriteX[25] + 8)] ==
+           rgb(1, 2, 3);
+  };
+  for (int n = 0; n < 200; ++n) {
+    g.turnIndex = 0;
+    g.gameMode = 3;
+    g.spriteOn[25] = 1;
+    g.spriteX[25] = 300;
+    g.spriteY[25] = 200;
+    スプライト(g);
+    ASSERT_TRUE(pointerShown());
+    逃走(g);
+    if (g.gameMode != 8) continue;  // got away: try again for a failure
+    EXPECT_FALSE(pointerShown());
+    EXPECT_TRUE(g.Msgbx3.visible);
+    return;
+  }
+  FAIL() << "no failed escape in 200 tries";
 }
 
 TEST_F(Battle, AttackRoundTripEndsInTheNextTurn) {
