@@ -13,6 +13,7 @@
 #include "menus/party.h"
 #include "presentation/transitions.h"
 #include "presentation/number_panels.h"
+#include "presentation/screen_ops.h"
 #include "presentation/sound.h"
 #include "presentation/surface_ops.h"
 
@@ -204,6 +205,7 @@ std::span<const SceneStep> defeatScript() { return kDefeat; }
 
 void 逃走(GameState& g) {
   g.spriteOn[25] = 0;
+  スプライト(g);  // the pointer leaves the screen now, not at the next redraw
   if (static_cast<int>(g.rnd() * 100) < 20) {
     // 回り込まれた表示
     文章表示上2(g, "回り込まれた・・・");

@@ -6,7 +6,7 @@ namespace lv {
 
 // Every member's maximum HP and MP, attack, defence and agility from the level.
 void 能力設定(GameState& g);
-// Full recovery: HP and MP to the maximum and ailments cured (the fallen too).
+// Full recovery of the members present: HP and MP to the maximum, ailments cured (the fallen too).
 void 完全回復(GameState& g);
 // The walking recovery: each standing member regains hpGain HP.
 void マップ上味方全員HP回復実行(GameState& g);

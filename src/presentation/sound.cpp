@@ -107,6 +107,7 @@ void Soundpl(GameState& g, Sound effect) {
   const std::string name = n >= 0 && n <= 9999 ? g.seFile[static_cast<std::size_t>(n)] : "";
   if (name.empty()) {
     logOnce(g, "no sound effect number " + std::to_string(n));
+    g.platform->effectStop();  // a new effect cuts off the last, even one that cannot play
     return;
   }
   const std::string file = "se\\" + name;
