@@ -30,6 +30,9 @@ class Platform {
   virtual bool fileExists(const std::string& gameName) = 0;
 
   // --- The music device, alias "bgm" --------------------------------------
+  // Said before a piece is opened: whether the game will start it again
+  // each time it stops, so that a device can make the turn seamless.
+  virtual void musicWillRepeat(bool) {}
   virtual bool musicOpen(const std::string& gameName) = 0;
   virtual bool musicPlay() = 0;
   // Answers "playing" or "stopped"; false when nothing is open.

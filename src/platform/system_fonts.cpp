@@ -123,6 +123,7 @@ void SystemFonts::drawChar(Surface& dst, int x, int y, const std::string& ch, Sy
       const std::uint32_t a = row[i] >> 24;
       if (a == 0) continue;
       Pixel& p = dst.pixels[static_cast<std::size_t>(py) * dst.width + px];
+      ++dst.changes;
       // White over what is there, by the glyph's coverage.
       Pixel out = 0;
       for (int shift = 0; shift <= 16; shift += 8) {

@@ -25,6 +25,9 @@ struct Surface {
   // 2-pixel frame on every side), with its outer top left at (left, top).
   int width = 0, height = 0;
   std::vector<Pixel> pixels;   // width * height, row-major
+  // Counts the drawing done on the pixels: whoever shows the surface can
+  // tell a changed picture without comparing it.
+  std::uint64_t changes = 0;
 
   DrawMode drawMode = DrawMode::CopyPen;
   Pixel foreColour = kWhite;

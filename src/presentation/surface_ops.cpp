@@ -33,6 +33,7 @@ void penRow(Surface& s, int y, int x1, int x2, Pixel colour) {
   x1 = std::max(x1, 0);
   x2 = std::min(x2, s.width - 1);
   if (y < 0 || y >= s.height || x1 > x2) return;
+  ++s.changes;
   Pixel* p = &s.pixels[at(s, x1, y)];
   const int n = x2 - x1 + 1;
   const DrawMode mode = s.drawMode;
@@ -57,6 +58,7 @@ void bitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int 
   clip(sx, dx, w, src.width, dst.width);
   clip(sy, dy, h, src.height, dst.height);
   if (w <= 0 || h <= 0) return;
+  ++dst.changes;
 
   // A copy onto itself whose rows move down runs bottom-up, so that no row is
   // read after it has been written; within a row memmove handles overlap.
@@ -118,6 +120,7 @@ void fillCircle(Surface& s, double cx, double cy, double r) {
 }
 
 void clearSurface(Surface& s) {
+  ++s.changes;
   s.pixels.assign(static_cast<std::size_t>(std::max(s.width, 0)) * static_cast<std::size_t>(std::max(s.height, 0)),
                   s.backColour);
 }
