@@ -120,8 +120,18 @@ bool DesktopPlatform::musicOpen(const std::string& gameName) {
     return false;
   }
   if (audio_) {
+    // The piece rendered at build time, beside it: "title.mid" -> "title.ogg".
+    std::shared_ptr<const std::string> rendering;
+    std::string ogg;
+    if (path.size() > 4 && readWholeFile(path.substr(0, path.size() - 4) + ".ogg", ogg)) {
+      if (renderingMatches(ogg, bytes))
+        rendering = std::make_shared<const std::string>(std::move(ogg));
+      else
+        logOnce("the rendering of " + path + " was made from another MIDI file; the synthesizer plays it");
+    }
+    music_.load(std::make_shared<const std::string>(std::move(bytes)), std::move(rendering), length,
+                musicRepeats_);
     if (const std::string m = music_.takeMessage(); !m.empty()) log(m);
-    music_.load(std::make_shared<const std::string>(std::move(bytes)), musicRepeats_);
   }
   musicClock_.opened(length);
   return true;
@@ -148,7 +158,7 @@ void DesktopPlatform::musicStop() {
 }
 
 void DesktopPlatform::musicClose() {
-  if (audio_) music_.load(nullptr, false);
+  if (audio_) music_.load(nullptr, nullptr, 0, false);
   musicClock_.closed();
 }
 
