@@ -42,12 +42,14 @@ void BM_MemcpyStepBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyStepBytes)->Arg(34)->ArgName("pictures")->Unit(benchmark::kMillisecond);
 
-// The headless platform, or one that queues every copy to the window as the
-// desktop does (pictures paced 4 ms apart, a refresh of 60 per second).
+// The headless platform (which lets the game leave out the scroll pictures
+// nobody sees), or one that shows every copy and queues it as the desktop
+// does (pictures paced 4 ms apart, a refresh of 60 per second).
 struct QueueingPlatform : HeadlessPlatform {
   using HeadlessPlatform::HeadlessPlatform;
   PictureQueue queue;
   double clockMs = 0;
+  bool showsEveryCopy() const override { return true; }
   void windowCopied(const GameState& g) override {
     ++windowCopies;
     clockMs += 4;

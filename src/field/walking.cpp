@@ -6,6 +6,7 @@
 #include "field/triggers.h"
 #include "frame/main_loop.h"
 #include "frame/transitions.h"
+#include "platform/platform.h"
 #include "menus/windows.h"
 #include "presentation/screen_ops.h"
 #include "presentation/sound.h"
@@ -117,7 +118,12 @@ void マップ処理(GameState& g) {
     const int dx = g.playerX - g.prevX;
     const int dy = g.playerY - g.prevY;
     const double s = 31.0 / g.walkFrames;
+    const bool watched = g.platform == nullptr || g.platform->showsEveryCopy();
     for (double k = 0; k <= 31; k += s) {
+      if (!watched) {  // the final view below covers this picture whole: only the hero's step counts
+        g.walkFrame = g.walkFrame == 1 ? 0 : 1;
+        continue;
+      }
       viewToSprite(g, roundHalfEven(dx * k), roundHalfEven(dy * k));
       ptchr(g);
       spriteToWindow(g);

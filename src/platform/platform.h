@@ -54,6 +54,10 @@ class Platform {
   // Called after every copy to the window, so that a run of copies inside one
   // tick can be shown as motion.
   virtual void windowCopied(const GameState& g) = 0;
+  // False where nobody sees a picture copied inside a tick but the last
+  // (the headless runner looks only between ticks): the game may then leave
+  // out pictures that a later copy of the same tick covers whole.
+  virtual bool showsEveryCopy() const { return true; }
 
   // --- Diagnostics -----------------------------------------------------------
   virtual void log(const std::string& line) = 0;

@@ -1,6 +1,8 @@
 // The runner's commands, one row each. A command gets its words after the
 // name and throws ScriptError to stop the script.
+#include <cstdio>
 #include <fstream>
+#include <memory>
 
 #include "field/map_change.h"
 #include "frame/startup.h"
@@ -126,12 +128,42 @@ void enterCommand(Runner& r, const Args& a) {
   }
 }
 
+std::uint64_t fnv(const void* data, std::size_t n, std::uint64_t h = 0xCBF29CE484222325ull) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 0x100000001B3ull;
+  return h;
+}
+
+void traceCommand(Runner& r, const Args& a) {
+  needArgs(a, 1, 1, "trace FILE");
+  auto out = std::make_shared<std::ofstream>(a[0], std::ios::binary | std::ios::trunc);
+  if (!*out) throw ScriptError("cannot write " + a[0]);
+  r.trace = out;
+}
+
+void clockCommand(Runner& r, const Args& a) {
+  needArgs(a, 1, 1, "clock FILE");
+  writeOut(a[0], std::to_string(r.platform.tick) + " " + std::to_string(r.platform.nowMs) + "\n");
+}
+
 void soundsCommand(Runner& r, const Args& a) {
   needArgs(a, 1, 1, "sounds FILE");
   writeOut(a[0], r.platform.soundsJsonLines());
 }
 
 }  // namespace
+
+void writeTraceLine(Runner& r) {
+  const std::string state = dumpStateJson(r.g);
+  std::vector<Pixel> picture;
+  composeWindow(r.g, picture);
+  char line[128];
+  std::snprintf(line, sizeof line, "%ld %lld %zu %016llx %016llx\n", r.platform.tick,
+                static_cast<long long>(r.platform.nowMs), r.platform.sounds.size(),
+                static_cast<unsigned long long>(fnv(state.data(), state.size())),
+                static_cast<unsigned long long>(fnv(picture.data(), picture.size() * sizeof(Pixel))));
+  *r.trace << line;
+}
 
 const std::vector<RunnerCommand>& runnerCommands() {
   static const std::vector<RunnerCommand> table = {
@@ -146,6 +178,8 @@ const std::vector<RunnerCommand>& runnerCommands() {
       {"shot", "shot FILE", shotCommand},
       {"sounds", "sounds FILE", soundsCommand},
       {"enter", "enter MAP START", enterCommand},
+      {"trace", "trace FILE", traceCommand},
+      {"clock", "clock FILE", clockCommand},
   };
   return table;
 }

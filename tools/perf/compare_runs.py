@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""Plays the recorded route (or another script) with two builds of the
+headless runner and checks that they play the same game: the same state
+(every member the runner dumps) and the same picture after every tick, and
+the same music and effect calls. For changes that make the game faster and
+must not change what it does.
+
+usage: compare_runs.py BEFORE_GAME_DIR AFTER_GAME_DIR [--script FILE] [--seed N]
+
+Each game folder holds its own lorvendale-headless (with the runner's
+`trace` command). Both play on fresh copies without settings or saves.
+Exit 0 when the runs agree, 1 at the first tick where they differ.
+"""
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+SETTINGS = {"speed", "speed.", "fontcfg.txt", "savelist", "savelist.", "save1", "save2", "save3",
+            "save1.", "save2.", "save3.", ".lorvendale.lock"}
+ROUTE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "playthrough", "route",
+                     "whole_route.lvs")
+
+
+def play(game_dir, script, seed, work, label):
+    folder = os.path.join(work, label)
+    shutil.copytree(game_dir, folder, ignore=lambda _d, names: [n for n in names if n.lower() in SETTINGS])
+    trace, sounds = os.path.join(work, label + ".trace"), os.path.join(work, label + ".sounds")
+    with open(script, encoding="utf-8") as f:
+        body = f.read()
+    full = os.path.join(work, label + ".lvs")
+    with open(full, "w", encoding="utf-8") as f:
+        f.write("trace %s\n%s\nsounds %s\n" % (trace, body, sounds))
+    r = subprocess.run([os.path.join(folder, "lorvendale-headless"), "--game-dir", folder, "--seed", str(seed),
+                        "--script", full], capture_output=True, text=True)
+    if r.returncode != 0:
+        sys.exit("%s: the runner stopped: %s" % (label, r.stderr.strip()))
+    with open(trace) as f:
+        lines = f.read().splitlines()
+    with open(sounds) as f:
+        return lines, f.read().splitlines()
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("before")
+    ap.add_argument("after")
+    ap.add_argument("--script", default=ROUTE)
+    ap.add_argument("--seed", type=int, default=1)
+    args = ap.parse_args()
+    with tempfile.TemporaryDirectory() as work:
+        before = play(args.before, args.script, args.seed, work, "before")
+        after = play(args.after, args.script, args.seed, work, "after")
+    for name, a, b in (("trace", before[0], after[0]), ("sound log", before[1], after[1])):
+        for i, (x, y) in enumerate(zip(a, b)):
+            if x != y:
+                print("the runs differ in the %s at line %d:\n  before %s\n  after  %s" % (name, i + 1, x, y))
+                sys.exit(1)
+        if len(a) != len(b):
+            print("the %s of one run is longer: %d against %d lines" % (name, len(a), len(b)))
+            sys.exit(1)
+    ticks = before[0][-1].split()[0] if before[0] else "0"
+    print("the same game: %d traced ticks (%s fired), %d sound calls" % (len(before[0]), ticks, len(before[1])))
+
+
+if __name__ == "__main__":
+    main()
