@@ -18,15 +18,13 @@ import subprocess
 import sys
 import tempfile
 
-SETTINGS = {"speed", "speed.", "fontcfg.txt", "savelist", "savelist.", "save1", "save2", "save3",
-            "save1.", "save2.", "save3.", ".lorvendale.lock"}
-ROUTE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "playthrough", "route",
-                     "whole_route.lvs")
+from perf_common import ROUTE, fresh_copy
+
 
 
 def play(game_dir, script, seed, work, label):
     folder = os.path.join(work, label)
-    shutil.copytree(game_dir, folder, ignore=lambda _d, names: [n for n in names if n.lower() in SETTINGS])
+    fresh_copy(game_dir, folder)
     trace, sounds = os.path.join(work, label + ".trace"), os.path.join(work, label + ".sounds")
     with open(script, encoding="utf-8") as f:
         body = f.read()

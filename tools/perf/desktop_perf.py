@@ -31,10 +31,10 @@ import statistics
 import subprocess
 import sys
 import tempfile
+
+from perf_common import fresh_copy
 import time
 
-SETTINGS = {"speed", "speed.", "fontcfg.txt", "savelist", "savelist.", "save1", "save2", "save3",
-            "save1.", "save2.", "save3.", ".lorvendale.lock"}
 
 # Setup (middle speed, bitmap font), then a game saved in the first town.
 PREPARE = """tick 1
@@ -54,7 +54,7 @@ expect saveMap[0] == 3
 
 def prepare(game_dir, work):
     folder = os.path.join(work, "game")
-    shutil.copytree(game_dir, folder, ignore=lambda _d, names: [n for n in names if n.lower() in SETTINGS])
+    fresh_copy(game_dir, folder)
     r = subprocess.run([os.path.join(folder, "lorvendale-headless"), "--game-dir", folder, "--script", "-"],
                        input=PREPARE, text=True, capture_output=True)
     if r.returncode != 0:

@@ -15,10 +15,8 @@ import subprocess
 import sys
 import tempfile
 
-SETTINGS = {"speed", "speed.", "fontcfg.txt", "savelist", "savelist.", "save1", "save2", "save3",
-            "save1.", "save2.", "save3.", ".lorvendale.lock"}
-ROUTE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "playthrough", "route",
-                     "whole_route.lvs")
+from perf_common import ROUTE, fresh_copy
+
 
 
 def main():
@@ -34,7 +32,7 @@ def main():
             out.write(f.read() + "\nclock %s\n" % clock)
         for run in range(args.runs):
             folder = os.path.join(work, "game%d" % run)
-            shutil.copytree(args.game_dir, folder, ignore=lambda _d, names: [n for n in names if n.lower() in SETTINGS])
+            fresh_copy(args.game_dir, folder)
             before = resource.getrusage(resource.RUSAGE_CHILDREN)
             r = subprocess.run([os.path.join(folder, "lorvendale-headless"), "--game-dir", folder, "--seed", "1",
                                 "--script", script], capture_output=True, text=True)
