@@ -191,6 +191,12 @@ void DesktopPlatform::windowCopied(const GameState& g) {
   pictures_.copied(g, inTick_ ? pacer_.copyMade() : nowMs());
 }
 
+void DesktopPlatform::windowFlashed(const GameState& g) {
+  pictures_.copied(g, inTick_ ? pacer_.copyMade() : nowMs(), true);
+  // The next copy waits one refresh, so this picture is presented by itself.
+  if (inTick_) pacer_.nextShow = std::max(pacer_.nextShow, pacer_.lastShowAt + refreshMs_);
+}
+
 bool DesktopPlatform::presentDue(double now) {
   if (pictures_.empty() || pictures_.nextShowAt() > now) return false;
   if (now - lastPresent_ < refreshMs_ * 0.75) return false;  // no vsync here (Xvfb): keep to the rate

@@ -36,8 +36,14 @@ void PictureQueue::compose(const GameState& g, std::vector<Pixel>& into) {
   composedSignature_ = scratchSignature_;
 }
 
-void PictureQueue::copied(const GameState& g, double showAt) {
+void PictureQueue::copied(const GameState& g, double showAt, bool mustBeSeen) {
   const bool newSlot = queue_.empty() || showAt - queue_.back().showAt >= refreshMs || queue_.size() >= 64;
+  if (!newSlot && mustBeSeen) {
+    lastLeftOut_ = false;
+    signatureOf(g, scratchSignature_);
+    compose(g, queue_.back().pixels);
+    return;
+  }
   if (!newSlot) {
     // Another copy will be seen before this one could be: leave it out,
     // unless it is the last of its tick.

@@ -25,8 +25,10 @@ class PictureQueue {
  public:
   double refreshMs = 1000.0 / 60;
 
-  // A copy to the window was made, to be shown at `showAt`.
-  void copied(const GameState& g, double showAt);
+  // A copy to the window was made, to be shown at `showAt`. One that must
+  // be seen (a flash) is composed even within the refresh of the one before,
+  // in its place.
+  void copied(const GameState& g, double showAt, bool mustBeSeen = false);
   // The tick has ended: its last copy is composed if it was left out.
   void tickEnded(const GameState& g);
   // The picture may have changed without a copy (a framed window drawn

@@ -46,14 +46,19 @@ class Platform {
   virtual void effectStop() = 0;
 
   // --- Text ------------------------------------------------------------------
-  // Prints one character (UTF-8) in a system font, 24 point, white on black,
-  // with its cell's top left at (x, y) on `dst`.
+  // Prints one character (UTF-8) in a system font, 24 point on a 96-dpi
+  // screen (32 pixels, the text cell), white on black, with its cell's top
+  // left at (x, y) on `dst`.
   virtual void drawSystemChar(Surface& dst, int x, int y, const std::string& ch, SystemFace face) = 0;
 
   // --- The window ------------------------------------------------------------
   // Called after every copy to the window, so that a run of copies inside one
   // tick can be shown as motion.
   virtual void windowCopied(const GameState& g) = 0;
+  // A copy that must be seen on its own before the copies that follow it in
+  // the same tick (the poison step's red flash), which would otherwise
+  // replace it within one display refresh.
+  virtual void windowFlashed(const GameState& g) { windowCopied(g); }
   // False where nobody sees a picture copied inside a tick but the last
   // (the headless runner looks only between ticks): the game may then leave
   // out pictures that a later copy of the same tick covers whole.

@@ -8,6 +8,7 @@ target_compile_options(test_platform_real PRIVATE ${LV_WARNINGS})
 target_compile_definitions(test_platform_real PRIVATE LV_RENDER_TOOL="${CMAKE_SOURCE_DIR}/tools/music_render/render.py"
                                                    LV_PYTHON="${Python3_EXECUTABLE}")
 target_include_directories(test_platform_real PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+target_compile_definitions(test_platform_real PRIVATE LV_ASSET_DIR="${LV_ASSET_DIR}")
 target_link_libraries(test_platform_real PRIVATE lv_platform GTest::gtest_main)
 # Real devices keep real time: run them alone, not beside a busy parallel run.
 gtest_discover_tests(test_platform_real DISCOVERY_TIMEOUT 60 PROPERTIES LABELS platform RUN_SERIAL TRUE)

@@ -58,6 +58,17 @@ TEST_F(Queue, ARunOfCopiesIsShownOncePerRefreshAndEndsOnItsLast) {
   for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_GT(seen[i], seen[i - 1]) << "in order";
 }
 
+TEST_F(Queue, AFlashIsSeenThoughItFollowsACopyWithinTheRefresh) {
+  copy(rgb(1, 0, 0), 0);
+  fillBox(g->window, 0, 0, kScreenWidth - 1, kScreenHeight - 1, rgb(255, 0, 0));
+  q.copied(*g, 4, true);  // the poison step's red flash; the platform holds the next copy a refresh
+  copy(rgb(2, 0, 0), 21);
+  copy(rgb(3, 0, 0), 25);
+  q.tickEnded(*g);
+  EXPECT_EQ(shownAt(10), rgb(255, 0, 0));
+  EXPECT_EQ(shownAt(40), rgb(3, 0, 0));
+}
+
 TEST_F(Queue, AnUnchangedPictureIsNotShownAgain) {
   copy(rgb(9, 9, 9), 0);
   EXPECT_EQ(shownAt(1), rgb(9, 9, 9));

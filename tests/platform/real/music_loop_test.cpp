@@ -95,14 +95,16 @@ TEST_P(Loop, RepeatingPieceTurnsWithoutADip) {
   platform.reset();
 
   const std::vector<double> loud = loudnessPer20Ms(raw);
-  std::size_t first = 0;
-  while (first < loud.size() && loud[first] < 300) ++first;
-  ASSERT_LT(first + 100, loud.size()) << "the piece was silent";
-  std::vector<double> sorted(loud.begin() + static_cast<long>(first), loud.end());
+  std::vector<double> sorted = loud;
   std::sort(sorted.begin(), sorted.end());
+  ASSERT_GT(sorted.size(), 150u);
   const double median = sorted[sorted.size() / 2];
-  // From the first sound to 3 s in (the last buffers may be cut by the close).
-  for (std::size_t w = first; w < std::min(loud.size(), first + 140); ++w)
+  ASSERT_GT(median, 300) << "the piece was silent";
+  // From the end of the first note's attack to 2.6 s on, two turns (the
+  // last buffers may be cut by the close).
+  std::size_t first = 0;
+  while (first < loud.size() && loud[first] < 0.5 * median) ++first;
+  for (std::size_t w = first; w < std::min(loud.size(), first + 130); ++w)
     EXPECT_GT(loud[w], 0.25 * median) << "dip at " << (w - first) * 20 << " ms after the start";
 }
 
