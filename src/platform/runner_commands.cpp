@@ -111,6 +111,7 @@ void dumpCommand(Runner& r, const Args& a) {
 
 void shotCommand(Runner& r, const Args& a) {
   needArgs(a, 1, 1, "shot FILE");
+  if (!r.g.window.painted) throw ScriptError("no pictures are drawn (pictures off)");
   std::vector<Pixel> picture;
   composeWindow(r.g, picture);
   std::string error;
@@ -141,6 +142,13 @@ void traceCommand(Runner& r, const Args& a) {
   r.trace = out;
 }
 
+void picturesCommand(Runner& r, const Args& a) {
+  needArgs(a, 1, 1, "pictures on|off");
+  if (a[0] != "on" && a[0] != "off") throw ScriptError("usage: pictures on|off");
+  const bool on = a[0] == "on";
+  r.g.forEachSurface([on](Surface& s) { s.painted = on; });
+}
+
 void clockCommand(Runner& r, const Args& a) {
   needArgs(a, 1, 1, "clock FILE");
   writeOut(a[0], std::to_string(r.platform.tick) + " " + std::to_string(r.platform.nowMs) + "\n");
@@ -155,14 +163,18 @@ void soundsCommand(Runner& r, const Args& a) {
 
 void writeTraceLine(Runner& r) {
   const std::string state = dumpStateJson(r.g);
-  std::vector<Pixel> picture;
-  composeWindow(r.g, picture);
   char line[128];
-  std::snprintf(line, sizeof line, "%ld %lld %zu %016llx %016llx\n", r.platform.tick,
-                static_cast<long long>(r.platform.nowMs), r.platform.sounds.size(),
-                static_cast<unsigned long long>(fnv(state.data(), state.size())),
-                static_cast<unsigned long long>(fnv(picture.data(), picture.size() * sizeof(Pixel))));
+  std::snprintf(line, sizeof line, "%ld %lld %zu %016llx", r.platform.tick, static_cast<long long>(r.platform.nowMs),
+                r.platform.sounds.size(), static_cast<unsigned long long>(fnv(state.data(), state.size())));
   *r.trace << line;
+  if (r.g.window.painted) {
+    std::vector<Pixel> picture;
+    composeWindow(r.g, picture);
+    std::snprintf(line, sizeof line, " %016llx",
+                  static_cast<unsigned long long>(fnv(picture.data(), picture.size() * sizeof(Pixel))));
+    *r.trace << line;
+  }
+  *r.trace << '\n';
 }
 
 const std::vector<RunnerCommand>& runnerCommands() {
@@ -180,6 +192,7 @@ const std::vector<RunnerCommand>& runnerCommands() {
       {"enter", "enter MAP START", enterCommand},
       {"trace", "trace FILE", traceCommand},
       {"clock", "clock FILE", clockCommand},
+      {"pictures", "pictures on|off", picturesCommand},
   };
   return table;
 }

@@ -155,7 +155,7 @@ void release(Glyph& g) {
 
 void SystemFonts::drawChar(Surface& dst, int x, int y, const std::string& ch, SystemFace face) {
   TTF_Font* font = impl_->open(face).font;
-  if (!font || ch.empty()) return;
+  if (!font || ch.empty() || !dst.painted) return;
   Glyph glyph = render(font, ch);
   // The odd glyph whose ink is taller or wider than the cell (the half-width
   // brackets) is drawn a little smaller rather than cut.

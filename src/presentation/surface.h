@@ -28,6 +28,10 @@ struct Surface {
   // Counts the drawing done on the pixels: whoever shows the surface can
   // tell a changed picture without comparing it.
   std::uint64_t changes = 0;
+  // False in a run that shows no pictures (the runner's `pictures off`):
+  // drawing then leaves the pixels alone. Nothing the game decides depends
+  // on a pixel, so the game plays the same.
+  bool painted = true;
 
   DrawMode drawMode = DrawMode::CopyPen;
   Pixel foreColour = kWhite;

@@ -3,7 +3,10 @@
 story route: the route's game time (the runner's virtual clock) against the
 CPU time the runner took, the best of --runs.
 
-usage: route_speed.py GAME_DIR [--runs 3]
+usage: route_speed.py GAME_DIR [--runs 3] [--pictures-off]
+
+--pictures-off plays it with the runner's `pictures off`: no drawing, for
+runs that need no pictures (a bot, several seeds in CI).
 
 Prints "route game: S s", "route cpu: S s" and "route speed: N x".
 """
@@ -23,13 +26,14 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("game_dir")
     ap.add_argument("--runs", type=int, default=3)
+    ap.add_argument("--pictures-off", action="store_true")
     args = ap.parse_args()
     best, game_ms, ticks = None, 0, 0
     with tempfile.TemporaryDirectory() as work:
         clock = os.path.join(work, "clock")
         script = os.path.join(work, "route.lvs")
         with open(ROUTE, encoding="utf-8") as f, open(script, "w", encoding="utf-8") as out:
-            out.write(f.read() + "\nclock %s\n" % clock)
+            out.write(("pictures off\n" if args.pictures_off else "") + f.read() + "\nclock %s\n" % clock)
         for run in range(args.runs):
             folder = os.path.join(work, "game%d" % run)
             fresh_copy(args.game_dir, folder)
