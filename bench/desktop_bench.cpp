@@ -42,14 +42,15 @@ void BM_MemcpyStepBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyStepBytes)->Arg(34)->ArgName("pictures")->Unit(benchmark::kMillisecond);
 
-// The headless platform (which lets the game leave out the scroll pictures
-// nobody sees), or one that shows every copy and queues it as the desktop
-// does (pictures paced 4 ms apart, a refresh of 60 per second).
+// The headless platform (where nobody sees the scroll pictures, so the game
+// leaves them out), or one that queues every copy as the desktop does
+// (pictures paced 4 ms apart, a refresh of 60 per second), and says which
+// copies will be seen, as the desktop does.
 struct QueueingPlatform : HeadlessPlatform {
   using HeadlessPlatform::HeadlessPlatform;
   PictureQueue queue;
   double clockMs = 0;
-  bool showsEveryCopy() const override { return true; }
+  bool nextCopySeen() const override { return queue.wouldCompose(clockMs + 4); }
   void windowCopied(const GameState& g) override {
     ++windowCopies;
     clockMs += 4;

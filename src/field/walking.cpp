@@ -118,10 +118,12 @@ void マップ処理(GameState& g) {
     const int dx = g.playerX - g.prevX;
     const int dy = g.playerY - g.prevY;
     const double s = 31.0 / g.walkFrames;
-    const bool watched = g.platform == nullptr || g.platform->showsEveryCopy();
     for (double k = 0; k <= 31; k += s) {
-      if (!watched) {  // the final view below covers this picture whole: only the hero's step counts
+      if (g.platform != nullptr && !g.platform->nextCopySeen()) {
+        // Nobody will see this picture and the final view below covers it
+        // whole: only the hero's step and the copy's place in time count.
         g.walkFrame = g.walkFrame == 1 ? 0 : 1;
+        g.platform->windowCopied(g);
         continue;
       }
       viewToSprite(g, roundHalfEven(dx * k), roundHalfEven(dy * k));

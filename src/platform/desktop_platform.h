@@ -40,6 +40,7 @@ class DesktopPlatform : public FolderPlatform {
   void effectStop() override;
   void windowCopied(const GameState& g) override;
   void windowFlashed(const GameState& g) override;
+  bool nextCopySeen() const override { return !inTick_ || pictures_.wouldCompose(pacer_.nextCopyAt()); }
 
   // Shows the window and runs the game until it is closed; returns the exit status.
   int run(GameState& g);

@@ -37,7 +37,7 @@ void PictureQueue::compose(const GameState& g, std::vector<Pixel>& into) {
 }
 
 void PictureQueue::copied(const GameState& g, double showAt, bool mustBeSeen) {
-  const bool newSlot = queue_.empty() || showAt - queue_.back().showAt >= refreshMs || queue_.size() >= 64;
+  const bool newSlot = wouldCompose(showAt);
   if (!newSlot && mustBeSeen) {
     lastLeftOut_ = false;
     signatureOf(g, scratchSignature_);
@@ -75,7 +75,7 @@ void PictureQueue::tickEnded(const GameState& g) {
 bool PictureQueue::changed(const GameState& g, double showAt) {
   signatureOf(g, scratchSignature_);
   if (scratchSignature_ == composedSignature_) return false;
-  if (queue_.empty() || showAt - queue_.back().showAt >= refreshMs || queue_.size() >= 64) {
+  if (wouldCompose(showAt)) {
     Snapshot s;
     s.showAt = showAt;
     if (!spare_.empty()) {

@@ -29,6 +29,11 @@ class PictureQueue {
   // be seen (a flash) is composed even within the refresh of the one before,
   // in its place.
   void copied(const GameState& g, double showAt, bool mustBeSeen = false);
+  // Whether a copy to be shown at `showAt` would be composed (else a later
+  // one is seen in its place).
+  bool wouldCompose(double showAt) const {
+    return queue_.empty() || showAt - queue_.back().showAt >= refreshMs || queue_.size() >= 64;
+  }
   // The tick has ended: its last copy is composed if it was left out.
   void tickEnded(const GameState& g);
   // The picture may have changed without a copy (a framed window drawn

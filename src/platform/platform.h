@@ -59,10 +59,12 @@ class Platform {
   // the same tick (the poison step's red flash), which would otherwise
   // replace it within one display refresh.
   virtual void windowFlashed(const GameState& g) { windowCopied(g); }
-  // False where nobody sees a picture copied inside a tick but the last
-  // (the headless runner looks only between ticks): the game may then leave
-  // out pictures that a later copy of the same tick covers whole.
-  virtual bool showsEveryCopy() const { return true; }
+  // Whether the next copy to the window will be seen: false where a later
+  // copy would replace it before the display shows it, and on the headless
+  // platform, where nobody looks inside a tick. The game may then leave out
+  // drawing a picture that a later copy of the same tick covers whole, and
+  // only say it was copied (windowCopied).
+  virtual bool nextCopySeen() const { return true; }
 
   // --- Diagnostics -----------------------------------------------------------
   virtual void log(const std::string& line) = 0;
