@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -84,10 +85,21 @@ BENCHMARK(BM_FieldStepDesktop)->Unit(benchmark::kMillisecond);
 
 // A change of music as the game makes it: stop and close the piece, open
 // and play the next. Alternates two pieces; the wall time of the game thread.
+// Argument 0: the built game folder (the pieces' renderings play); 1: a
+// folder with the two MIDI files only (the synthesizer plays them).
 void BM_MusicChange(benchmark::State& state) {
   ::setenv("SDL_VIDEODRIVER", "dummy", 0);
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-  DesktopPlatform platform{LV_ASSET_DIR};
+  std::string folder = LV_ASSET_DIR;
+  if (state.range(0) == 1) {
+    namespace fs = std::filesystem;
+    folder = (fs::temp_directory_path() / "lv-bench-midi").string();
+    fs::create_directories(folder + "/midi");
+    for (const char* name : {"title.mid", "battle.mid"})
+      fs::copy_file(std::string(LV_ASSET_DIR) + "/midi/" + name, folder + "/midi/" + name,
+                    fs::copy_options::overwrite_existing);
+  }
+  DesktopPlatform platform{folder};
   std::string error;
   if (!platform.start(error)) {
     state.SkipWithError(error.c_str());
@@ -107,7 +119,7 @@ void BM_MusicChange(benchmark::State& state) {
   platform.musicStop();
   platform.musicClose();
 }
-BENCHMARK(BM_MusicChange)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_MusicChange)->Arg(0)->Arg(1)->ArgName("synthesized")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace
 }  // namespace lv

@@ -98,9 +98,12 @@ def main():
         return "not measured" if v is None else fmt % v
 
     rows = [
-        ("Music change on the game thread", "<= 5 ms", show(times.get("BM_MusicChange/min_time:2.000/real_time"), "%.3f ms"),
+        ("Music change on the game thread", "<= 5 ms",
+         show(times.get("BM_MusicChange/synthesized:0/min_time:2.000/real_time"), "%.3f ms"),
          "`BM_MusicChange`: stop, close, open and play alternating two pieces through the desktop platform "
-         "(SDL dummy video and audio drivers, the installed soundfont); wall time"),
+         "(SDL dummy video and audio drivers), wall time; pieces with their renderings. Synthesized by the "
+         "live synthesizer (no rendering): %s"
+         % show(times.get("BM_MusicChange/synthesized:1/min_time:2.000/real_time"), "%.3f ms")),
         ("Idle at the title, music playing", "<= 1 % of a core", show(desk.get("idle"), "%.2f %%"),
          "`desktop_perf.py idle`: the real game under Xvfb, SDL's dummy audio driver (music decoded and mixed), "
          "user + system time from /proc over the measured seconds after 5 s to settle"),
