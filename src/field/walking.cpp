@@ -5,6 +5,7 @@
 #include "field/map_files.h"
 #include "field/triggers.h"
 #include "core/mode_switch.h"
+#include "core/platform.h"
 #include "presentation/transitions.h"
 #include "menus/windows.h"
 #include "presentation/screen_ops.h"
@@ -111,6 +112,13 @@ void マップ処理(GameState& g) {
     const int dy = g.playerY - g.prevY;
     const double s = 31.0 / g.walkFrames;
     for (double k = 0; k <= 31; k += s) {
+      if (g.platform != nullptr && !g.platform->nextCopySeen()) {
+        // Nobody will see this picture and the final view below covers it
+        // whole: only the hero's step and the copy's place in time count.
+        g.walkFrame = g.walkFrame == 1 ? 0 : 1;
+        g.platform->windowCopied(g);
+        continue;
+      }
       viewToSprite(g, roundHalfEven(dx * k), roundHalfEven(dy * k));
       ptchr(g);
       spriteToWindow(g);

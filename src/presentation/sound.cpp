@@ -60,6 +60,7 @@ void Midiplay(GameState& g, const std::string& midinam, int repeat) {
   g.bgmRepeat = repeat == 1 ? 1 : 0;
   g.bgmOpen = false;
   g.bgmFile = midinam;
+  g.platform->musicWillRepeat(g.bgmRepeat == 1);
   if (!g.platform->musicOpen(midinam)) {
     logOnce(g, "music file cannot be played: " + midinam);
     return;
