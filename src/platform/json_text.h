@@ -1,18 +1,13 @@
-// JSON for the state dump, the runner's messages and the sound log, written
-// by nlohmann-json.
+// Small pieces of JSON writing shared by the state dump and the sound log.
 #pragma once
 #include <string>
-
-#include <nlohmann/json.hpp>
+#include <string_view>
 
 namespace lv {
 
-// Objects keep their members in the order they were added.
-using Json = nlohmann::ordered_json;
-
-// A number as JSON: whole values as integers (3, not 3.0), NaN and infinity as null.
-Json jsonNumber(double value);
-// The compact text of `j`; bytes that are not UTF-8 are replaced, not refused.
-std::string jsonText(const Json& j);
+// Appends `text` (UTF-8) as a JSON string literal.
+void appendJsonString(std::string& out, std::string_view text);
+// Appends a number the shortest way that reads back the same (null for NaN or infinity).
+void appendJsonNumber(std::string& out, double value);
 
 }  // namespace lv

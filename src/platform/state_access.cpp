@@ -8,7 +8,14 @@
 namespace lv {
 
 std::string MemberValue::shown() const {
-  return jsonText(isText ? Json(text) : jsonNumber(number));
+  if (isText) {
+    std::string s;
+    appendJsonString(s, text);
+    return s;
+  }
+  std::string s;
+  appendJsonNumber(s, number);
+  return s;
 }
 
 bool parseMemberPath(std::string_view text, MemberPath& path, std::string& error) {
@@ -91,9 +98,15 @@ bool compareMember(GameState& g, const MemberPath& path, std::string_view op,
 }
 
 std::string dumpStateJson(GameState& g) {
-  Json out = member_access::dumpObject(g);
-  if (!out.contains("tickInterval")) out["tickInterval"] = g.tickInterval;
-  return jsonText(out) + "\n";
+  std::vector<std::string> names;
+  std::string out = member_access::dumpOpen(g, &names);
+  if (std::find(names.begin(), names.end(), "tickInterval") == names.end()) {
+    out += names.empty() ? "" : ",";
+    out += "\"tickInterval\":";
+    appendJsonNumber(out, g.tickInterval);
+  }
+  out += "}\n";
+  return out;
 }
 
 }  // namespace lv

@@ -167,27 +167,37 @@ struct Setter {
 };
 
 struct Dumper {
-  Json& out;
+  std::string& out;
+  bool first = true;
   std::vector<std::string> names;
 
   template <class T>
   void operator()(const char* name, T& m) {
+    out += first ? "" : ",";
+    first = false;
     names.emplace_back(name);
-    out[name] = value(m);
+    appendJsonString(out, name);
+    out += ':';
+    value(m);
   }
   template <class T>
-  static Json value(T& m) {
+  void value(T& m) {
     if constexpr (IsStdArray<T>::value) {
-      Json a = Json::array();
-      for (auto& e : m) a.push_back(value(e));
-      return a;
-    } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, bool>) {
-      return m;
+      out += '[';
+      for (std::size_t i = 0; i < m.size(); ++i) {
+        if (i) out += ',';
+        value(m[i]);
+      }
+      out += ']';
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      appendJsonString(out, m);
+    } else if constexpr (std::is_same_v<T, bool>) {
+      out += m ? "true" : "false";
     } else if constexpr (std::is_enum_v<T>) {
-      return jsonNumber(static_cast<double>(static_cast<std::underlying_type_t<T>>(m)));
+      appendJsonNumber(out, static_cast<double>(static_cast<std::underlying_type_t<T>>(m)));
     } else {
       static_assert(std::is_arithmetic_v<T>, "members are numbers, texts or arrays of them");
-      return jsonNumber(static_cast<double>(m));
+      appendJsonNumber(out, static_cast<double>(m));
     }
   }
 };
@@ -210,18 +220,12 @@ bool compare(State& s, const MemberPath& path, std::string_view op, const std::s
 }
 // The object's text without the closing brace, so a caller can add members.
 template <class State>
-Json dumpObject(State& s, std::vector<std::string>* names = nullptr) {
-  Json out = Json::object();
-  Dumper d{out, {}};
+std::string dumpOpen(State& s, std::vector<std::string>* names = nullptr) {
+  std::string out = "{";
+  Dumper d{out, true, {}};
   s.members(d);
   if (names) *names = std::move(d.names);
   return out;
-}
-template <class State>
-std::string dumpOpen(State& s, std::vector<std::string>* names = nullptr) {
-  std::string text = jsonText(dumpObject(s, names));
-  text.pop_back();
-  return text;
 }
 
 }  // namespace member_access
