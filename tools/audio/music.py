@@ -213,7 +213,8 @@ def parse_score(path):
          "lead": 73, "pad": 48, "bass": 33, "acc": "pad", "basstyle": "whole", "drums": "none",
          "range": (67, 84), "padrange": (55, 72), "form": [], "sections": {}, "melody": {},
          "over": {}, "title": path.stem, "echo": None, "volume": {}, "swing": 0, "counter": None,
-         "pad2": None, "acc2": "pad", "pad2range": (48, 64), "counterrange": None}
+         "pad2": None, "acc2": "pad", "pad2range": (48, 64), "counterrange": None,
+         "bassoctave": 0, "leadoctave": 0}
     notes = []
     for number, raw in enumerate(Path(path).read_text(encoding="utf-8").splitlines(), 1):
         if raw.startswith("%") and not s["sections"] and len(notes) == number - 1:
@@ -262,15 +263,32 @@ def parse_score(path):
     if not s["form"]:
         raise ScoreError(f"{path}: no form")
     s["notes"] = notes
+    if s["leadoctave"]:
+        n = s["leadoctave"]
+        s["melody"] = {k: [shift_octaves(b, n) for b in bars] for k, bars in s["melody"].items()}
+        s["range"] = (s["range"][0] + 12 * n, s["range"][1] + 12 * n)
     if s["meter"] not in METER:
         raise ScoreError(f"{path}: unknown meter {s['meter']}")
     return s
+
+
+def shift_octaves(bar, n):
+    """An ABC melody bar moved n octaves (notes, chords; rests stay)."""
+    def move(m):
+        acc, letter, marks = m.group(1), m.group(2), m.group(3)
+        octave = (1 if letter.islower() else 0) + marks.count("'") - marks.count(",") + n
+        letter = letter.lower() if octave >= 1 else letter.upper()
+        marks = "'" * (octave - 1) if octave >= 1 else "," * (-octave)
+        return acc + letter + marks
+    return re.sub(r"((?:\^\^|__|\^|_|=)?)([A-Ga-g])([,']*)", move, bar)
 
 
 def setting(key, rest):
     if key in ("tempo", "seed", "lead", "pad", "bass", "swing"):
         return int(rest.split()[0])
     if key == "pad2":  # program of a second accompaniment under the first
+        return int(rest.split()[0])
+    if key in ("bassoctave", "leadoctave"):  # octaves up (+) or down (-) from the usual register
         return int(rest.split()[0])
     if key in ("meter", "acc", "acc2", "basstyle", "drums", "feel", "title"):
         return rest.split()[0] if key != "title" else rest
@@ -415,7 +433,16 @@ def voicing(chord, lo, hi, prev):
         score = abs(sum(notes) / len(notes) - (prev if prev else (lo + hi) / 2))
         if best is None or score < best[0]:
             best = (score, notes)
-    return best[1] if best else [lo + (root - lo) % 12]
+    if best:
+        return best[1]
+    # A range too narrow for the chord: close position from its bottom.
+    notes, p = [], lo
+    for pc in pcs:
+        while p % 12 != pc:
+            p += 1
+        notes.append(p)
+        p += 1
+    return notes
 
 
 def bass_note(chord, what, tonic, nxt):
@@ -546,7 +573,10 @@ def bass_figure(style, steps, rng):
     return rng.choice(BASS_FIGURES[key])
 
 
-def bass_degree(chord, degree, tonic, nxt, scale, prev):
+def bass_degree(chord, degree, tonic, nxt, scale, prev, octave=0):
+    if octave:
+        note = bass_degree(chord, degree, tonic, nxt, scale, None if prev is None else prev - 12 * octave)
+        return note + 12 * octave
     root, shape, bass, _ = chord
     base = 36 + (bass - 36) % 12
     if base > 45:
@@ -594,7 +624,7 @@ def bass_bar(s, figure, chords, steps, tonic, nxt, phrase_end, section_end, rng,
         end = min(start + length, (start // span + 1) * span if len(chords) > 1 else steps)
         if degree == "A" and start // span < len(chords) - 1:
             degree = "5"  # the approach belongs before the next bar, not mid-bar
-        note = bass_degree(chord, degree, tonic, nxt, scale, prev)
+        note = bass_degree(chord, degree, tonic, nxt, scale, prev, s["bassoctave"])
         out.append((start, end - start, [note], None))
         prev = note
     return out, prev
