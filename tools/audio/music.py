@@ -165,36 +165,6 @@ def acc_events(style, steps, beats):
     raise ValueError(f"unknown accompaniment '{style}'")
 
 
-def bass_events(style, steps, beats):
-    if style == "whole":
-        return [(0, steps, 0)]
-    if style == "half":
-        return [(0, steps // 2, 0), (steps // 2, steps // 2, 7)] if steps % 8 == 0 else [(0, 6, 0), (6, 6, 7)]
-    if style == "quarter":
-        shape = [0, 0, 7, 12] if len(beats) == 4 else [0, 7, 12]
-        return [(b, 4, shape[i % len(shape)]) for i, b in enumerate(beats)] if steps != 12 or len(beats) == 3 else [(0, 6, 0), (6, 6, 7)]
-    if style == "walk":
-        shape = [0, 4, 7, "approach"] if len(beats) == 4 else [0, 4, 7]
-        return [(b, 4, shape[i % len(shape)]) for i, b in enumerate(beats)]
-    if style == "eighth":
-        return [(s, 2, 0 if (s // 2) % 4 != 3 else 12) for s in range(0, steps, 2)]
-    if style == "octave":
-        return [(s, 2, 0 if (s // 2) % 2 == 0 else 12) for s in range(0, steps, 2)]
-    if style == "waltz":
-        return [(0, 4, 0), (4, 4, 7), (8, 4, 12)] if steps == 12 else [(0, 8, 0), (8, 8, 7)]
-    if style == "oompah":
-        return [(b, 2, 0 if i % 2 == 0 else 7) for i, b in enumerate(beats)]
-    if style == "six8":
-        return [(0, 4, 0), (4, 2, 7), (6, 4, 12), (10, 2, 7)]
-    if style == "latin":
-        return [(0, 6, 0), (6, 4, 7), (10, 6, 12)] if steps == 16 else [(0, 6, 0), (6, 6, 7)]
-    if style == "pedal":
-        return [(0, steps, "tonic")]
-    if style == "none":
-        return []
-    raise ValueError(f"unknown bass '{style}'")
-
-
 class ScoreError(Exception):
     pass
 
@@ -443,21 +413,6 @@ def voicing(chord, lo, hi, prev):
         notes.append(p)
         p += 1
     return notes
-
-
-def bass_note(chord, what, tonic, nxt):
-    root, shape, bass, _ = chord
-    base = 36 + (bass - 36) % 12
-    if base > 45:
-        base -= 12
-    if what == "tonic":
-        return 36 + (tonic - 36) % 12
-    if what == "approach":
-        target = 36 + (nxt[2] - 36) % 12
-        return target - 1 if target - 1 >= 31 else target + 1
-    if what == 4:  # the chord's third, whatever its quality
-        return base + (shape[1] if len(shape) > 1 else 7)
-    return base + what
 
 
 def events_for(pattern_events, bar_chords, steps):

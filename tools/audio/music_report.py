@@ -52,19 +52,22 @@ def read_smf(path):
     _, ntracks, division = struct.unpack(">HHH", data[8:14])
     pos, tempos, last = 14, [], 0
     channels = {}
+
+    def varlen():
+        nonlocal p
+        n = 0
+        while True:
+            b = data[p]
+            p += 1
+            n = (n << 7) | (b & 0x7F)
+            if not b & 0x80:
+                return n
     for _ in range(ntracks):
         length = struct.unpack(">I", data[pos + 4:pos + 8])[0]
         p, end, tick, status = pos + 8, pos + 8 + length, 0, 0
         sounding = {}
         while p < end:
-            delta = 0
-            while True:
-                b = data[p]
-                p += 1
-                delta = (delta << 7) | (b & 0x7F)
-                if not b & 0x80:
-                    break
-            tick += delta
+            tick += varlen()
             if data[p] & 0x80:
                 status = data[p]
                 p += 1
@@ -73,25 +76,13 @@ def read_smf(path):
             if status == 0xFF:
                 meta = data[p]
                 p += 1
-                n = 0
-                while True:
-                    b = data[p]
-                    p += 1
-                    n = (n << 7) | (b & 0x7F)
-                    if not b & 0x80:
-                        break
+                n = varlen()
                 if meta == 0x51:
                     tempos.append((tick, int.from_bytes(data[p:p + 3], "big")))
                 p += n
                 continue
             if status in (0xF0, 0xF7):
-                n = 0
-                while True:
-                    b = data[p]
-                    p += 1
-                    n = (n << 7) | (b & 0x7F)
-                    if not b & 0x80:
-                        break
+                n = varlen()
                 p += n
                 continue
             info = channels.setdefault(ch, {"programs": set(), "notes": []})
