@@ -7,6 +7,7 @@ Every problem is printed as FILE:LINE: message; the exit status is 1 if there
 was any. The scene scripts address cells by number, so a missing or extra cell
 is as bad as a wrong word.
 """
+import ast
 import re
 import sys
 from pathlib import Path
@@ -457,7 +458,13 @@ def check_glyphs(texts, hexfile):
         code, _, bits = line.partition(":")
         if code:
             width[int(code, 16)] = 16 if len(bits) == 64 else 8
-    used = {c for t in texts for c in t}
+    # The font draws a few characters with another one's glyph.
+    glyph_of = {}
+    font_tool = Path(__file__).resolve().parents[1] / "font" / "build_font.py"
+    if font_tool.exists():
+        m = re.search(r"^GLYPH_OF = (\{.*\})$", font_tool.read_text(encoding="utf-8"), re.M)
+        glyph_of = ast.literal_eval(m.group(1)) if m else {}
+    used = {glyph_of.get(c, c) for t in texts for c in t}
     missing = sorted(c for c in used if ord(c) not in width)
     if missing:
         problem(hexfile, "characters without a glyph: " + " ".join(f"{c}(U+{ord(c):04X})" for c in missing))
