@@ -6,6 +6,7 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "text"))
+import rebreak  # noqa: E402
 import textcheck  # noqa: E402
 
 
@@ -93,6 +94,25 @@ class Layout(unittest.TestCase):
         # The closing arrow takes the last cell of the last row.
         self.assertIn("1-0: row 1 takes 23 cells", found)
         self.assertIn("1-1: row 2 takes 23 cells", found)
+
+
+class Rebreak(unittest.TestCase):
+    def test_new_breaks_pass_the_check_and_keep_the_words(self):
+        cases = [
+            "姉：おはよう、Ｐ00。ずいぶんうなされてたわね。",
+            "マスター：おかげで森の北の遊園地Ｃ6えみゅーず02Ｃ7も営業を再開したそうだ。",
+            "ゲアゲス：夢の中までのぞきに来るとは、いい度胸だ。",
+            "She (　) tennis every day.#（　）に入る語は？",
+        ]
+        for text in cases:
+            with self.subTest(text=text):
+                new = rebreak.layout(text, rebreak.ARROW, textcheck.COLS, textcheck.ROWS, 67)
+                self.assertIsNotNone(new)
+                self.assertEqual(textcheck.layout_problems(new + rebreak.ARROW), [])
+                self.assertEqual(new.replace("#", ""), text.replace("#", ""))
+
+    def test_a_line_that_cannot_fit_is_left_to_the_writer(self):
+        self.assertIsNone(rebreak.layout("あ" * 90, rebreak.ARROW, textcheck.COLS, textcheck.ROWS, 120))
 
 
 class Markup(unittest.TestCase):
