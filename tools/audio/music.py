@@ -517,6 +517,9 @@ BASS_FAMILY = {"whole": "whole", "half": "half", "quarter": "quarter", "walk": "
 
 
 def bass_figure(style, steps, rng):
+    """The piece's own figure: one of the family's, then varied by the piece's
+    seed: a note split in two (the second a step or a fifth), a degree
+    changed, a pickup into the next bar."""
     family = BASS_FAMILY.get(style, style)
     key = (family, steps)
     if key not in BASS_FIGURES:
@@ -525,7 +528,21 @@ def bass_figure(style, steps, rng):
         if (family, 16) in BASS_FIGURES and steps == 8:
             return [(a // 2, max(1, b // 2), d) for a, b, d in rng.choice(BASS_FIGURES[(family, 16)])]
         return [(0, steps // 2, "R"), (steps // 2, steps - steps // 2, "5")]
-    return rng.choice(BASS_FIGURES[key])
+    fig = list(rng.choice(BASS_FIGURES[key]))
+    if family in ("pedal",):
+        return fig
+    for _ in range(rng.choice([1, 1, 2])):
+        k = rng.randrange(len(fig))
+        start, length, degree = fig[k]
+        choice = rng.random()
+        if length >= 4 and choice < 0.45:
+            first = length // 2 if rng.random() < 0.6 else length * 3 // 4
+            fig[k:k + 1] = [(start, first, degree), (start + first, length - first, rng.choice(["S", "5", "8"]))]
+        elif k > 0 and choice < 0.8:
+            fig[k] = (start, length, rng.choice([d for d in ("5", "8", "3", "S") if d != degree]))
+        elif k == len(fig) - 1 and length >= 4:
+            fig[k:k + 1] = [(start, length - 2, degree), (start + length - 2, 2, "A")]
+    return fig
 
 
 def bass_degree(chord, degree, tonic, nxt, scale, prev, octave=0):
