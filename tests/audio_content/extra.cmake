@@ -22,5 +22,10 @@ set_tests_properties(audio_content.music audio_content.effects audio_content.che
   PROPERTIES LABELS content)
 set_tests_properties(audio_content.music PROPERTIES TIMEOUT 300)
 # The staff roll's music is still playing at the roll's last line, at each
-# speed class (scripts/staff_roll_music_N.lvs).
-lv_add_runner_scripts(audio_content)
+# speed class, through the headless runner.
+if(TARGET lorvendale-headless)
+  add_test(NAME audio_content.staff_roll_music
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/audio_content/staff_roll_music_test.py
+            $<TARGET_FILE:lorvendale-headless> ${LV_ASSET_DIR})
+  set_tests_properties(audio_content.staff_roll_music PROPERTIES LABELS content TIMEOUT 300)
+endif()
