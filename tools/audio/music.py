@@ -16,7 +16,7 @@ other voices in. "X: = Y" repeats section Y as X, so that X can take other
 instruments ("lead@X 40"). Settings (see parse_score): tempo, meter, key,
 seed, feel, lead/pad/pad2/bass/counter programs, acc and acc2 (accompaniment
 styles, acc_events: pad, arp, strum, alberti, montuno, comp, tremolo, power,
-bells, brasshits, chorale = the tune harmonised below it, ostinato = a riff of
+bells, brasshits, thump, chorale = the tune harmonised below it, ostinato = a riff of
 the piece's own), basstyle (a family of bass figures, BASS_FIGURES, of which
 the piece draws its own, varied at phrase ends), drums (DRUMS), ranges and
 volume. The counter-melody answers the lead: it moves while the lead holds.
@@ -158,6 +158,8 @@ def acc_events(style, steps, beats):
         return [(t, min(6, steps - t), ("arp", 3 + k % 2)) for k, t in enumerate(spots)]
     if style == "brasshits":  # punches on the last eighth of the bar and the downbeat
         return [(0, 3, "chord"), (steps - 2, 2, "chord")]
+    if style == "thump":  # a drum-like root: the downbeat and a pickup (timpani)
+        return [(0, 3, ("arp", 0)), (steps - 2, 1, ("arp", 0)), (steps - 1, 1, ("arp", 0))]
     if style == "chorale" or style == "ostinato":
         return []  # written by the arranger from the melody / the piece's riff
     if style == "none":
