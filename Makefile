@@ -32,8 +32,10 @@ test-asan: all
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L unit
 
+# make bench  every performance goal measured on this machine: build/bench/report.md
 bench: all
-	cmake --build $(BUILD) --target lv_bench && $(BUILD)/bench/lv_bench
+	cmake --build $(BUILD) --target lv_bench
+	python3 tools/perf/bench_report.py --build $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
