@@ -115,6 +115,23 @@ class Rebreak(unittest.TestCase):
         self.assertIsNone(rebreak.layout("あ" * 90, rebreak.ARROW, textcheck.COLS, textcheck.ROWS, 120))
 
 
+class BuiltCells(unittest.TestCase):
+    def test_lines_built_in_code_lay_out_too(self):
+        textcheck.problems.clear()
+        with tempfile.TemporaryDirectory() as d:
+            path = Path(d) / "text_tables.cpp"
+            path.write_text(
+                '  cell(7, 2) = "店主：宿泊は一人256" + unit + "、貸し船は一人160" + unit;\n'
+                '  cell(8, 0) = "店主：いらっしゃい、宿泊は一人256" + unit;\n', encoding="utf-8")
+            texts = textcheck.check_built_cells(path)
+        found = "\n".join(textcheck.problems)
+        textcheck.problems.clear()
+        self.assertIn("店主：いらっしゃい、宿泊は一人256G", texts)
+        self.assertIn("text_tables.cpp:1: 7-2: row 1 takes 24 cells", found)
+        self.assertNotIn("8-0:", found)
+        self.assertIn("the built cell 5-87 was not found", found)
+
+
 class Markup(unittest.TestCase):
     def test_codes(self):
         good = ["Ｃ0あＣ7", "Ｓ0036あ", "Ｐ00：あ", "ｃ4↓"]

@@ -356,6 +356,34 @@ def check_scenario(path, fixed=FIXED):
     return cells
 
 
+def check_built_cells(path):
+    """The scenario cells the game builds from fixed text and the currency
+    unit (cell(p, l) = "..." + unit + "..."; in the data code) must lay out
+    like every other line."""
+    try:
+        source = path.read_text(encoding="utf-8")
+    except OSError as e:
+        problem(path, f"cannot read: {e}")
+        return []
+    found = {}
+    for no, line in enumerate(source.splitlines(), 1):
+        m = re.match(r"\s*cell\((\d+), (\d+)\) (\+?)= (.*);", line)
+        if not m or '"' not in m.group(4):
+            continue
+        parts = re.findall(r'"((?:[^"\\]|\\.)*)"|\b(unit)\b', m.group(4))
+        text = "".join("G" if unit else lit for lit, unit in parts)
+        cell = (int(m[1]), int(m[2]))
+        found[cell] = text
+        if m.group(3):  # appended to a line of the file: checked with it
+            continue
+        for msg in layout_problems(text + "Ｃ4↓"):
+            problem(f"{path.name}:{no}", f"{cell[0]}-{cell[1]}: {msg}")
+    for cell in sorted(BUILT - found.keys()):
+        if cell not in ((5, 88), (6, 4), (14, 37)):  # the refusal, a named constant
+            problem(path.name, f"the built cell {cell[0]}-{cell[1]} was not found")
+    return list(found.values())
+
+
 def check_quiz(path):
     sets = {0: {}, 1: {}}
     texts = []
@@ -486,6 +514,9 @@ def main(argv):
     texts += check_quiz(d / "quiz.txt")
     texts += check_staffroll(d / "staffroll.txt")
     texts += check_names(d / "names.txt")
+    built = d.parent.parent / "src" / "data" / "text_tables.cpp"
+    if built.exists():
+        texts += check_built_cells(built)
     if len(argv) > 2 and Path(argv[2]).exists():
         check_glyphs(texts, argv[2])
     for p in problems:
