@@ -183,6 +183,8 @@ class Player {
   int reserve() const { return g_.bossBeaten[1] == 1 ? 160 * std::max(1, g_.partySize) + 160 : 0; }
   int intentMember_ = 0, intentSpell_ = 0, intentTarget_ = 0;
   int nameKeys_ = 0;
+  int whoPresses_ = 0;          // keys pressed in the member choice for one intent
+  long healBlockedUntil_ = 0;   // no field healing tried before this tick
   int setupDowns_ = 0;
   bool titleDone_ = false;
   bool pendingGrind_ = false;
@@ -446,6 +448,13 @@ void Player::onMenu() {
         }
         return;
       }
+      if ((intent_ == Intent::Art || intent_ == Intent::Heal) && ++whoPresses_ > 12) {
+        // The member cannot be chosen (fallen, silenced, out of MP): give up.
+        intent_ = Intent::None;
+        healBlockedUntil_ = d_.ticks() + 3000;
+        d_.press("Shift");
+        return;
+      }
       if (intent_ == Intent::Art || intent_ == Intent::Heal) {
         const int who = (intent_ == Intent::Heal && g_.menuScreen == 8) ? intentTarget_ : intentMember_;
         const bool last = g_.whoCursor == who && (intent_ == Intent::Art || g_.menuScreen == 8);
@@ -636,7 +645,7 @@ bool Player::tryFieldHeal() {
     const double r = static_cast<double>(g_.hp[k]) / g_.maxHp[k];
     if (r < worst) worst = r, hurt = k;
   }
-  if (hurt < 0 || worst >= 0.5) return false;
+  if (hurt < 0 || worst >= 0.5 || d_.ticks() < healBlockedUntil_) return false;
   for (int c = 0; c < std::max(1, g_.partySize); ++c) {
     if (!standing(g_.ailment[c]) || g_.ailment[c] == 2) continue;
     for (int k = 0; k < g_.spellCount[c] && k < 9; ++k) {
@@ -687,6 +696,7 @@ void Player::finishWaypoint() {
 }
 
 void Player::onField() {
+  whoPresses_ = 0;
   if (next_ >= route_.size()) {
     stopReason_ = "route done but no ending";
     return;
@@ -698,6 +708,7 @@ void Player::onField() {
     grindToLevel_ = std::max(grindToLevel_, g_.level[0] + (lastLostKind_ != 0 ? 2 : 1));
     lossStreak_ = g_.level[0] == lastLossLevel_ ? lossStreak_ + 1 : 1;
     lastLossLevel_ = g_.level[0];
+    if (lossStreak_ % 3 == 0) retreatMap_ = 0;  // choose again, further back
     lastLostKind_ = 0;
   }
   if (acted_) {
@@ -718,11 +729,14 @@ void Player::onField() {
     return;
   }
   // Training before the boss that beat us.
-  if (grindToLevel_ > g_.level[0] && lossStreak_ >= 3 && retreatMap_ == 0) {
-    // Too strong here: train on the map before, where the foes are weaker.
+  if (grindToLevel_ > g_.level[0] && lossStreak_ >= 3 && lossStreak_ % 3 == 0 && retreatMap_ <= 0) {
+    // Too strong here: train on a map before, where the foes are weaker;
+    // one map further back for every three more losses.
+    int depth = lossStreak_ / 3;
     for (std::size_t k = next_; k-- > 0;) {
       const int m = route_[k].map;
-      if (m != g_.mapNo && m >= 1 && m <= 55 && g_.mapEncounterGroup[m - 1] != -1 && hopsTo(m) >= 0) {
+      if (m != g_.mapNo && m >= 1 && m <= 55 && g_.mapEncounterGroup[m - 1] != -1 && hopsTo(m) >= 0 &&
+          (k == 0 || route_[k - 1].map != m) && --depth <= 0) {
         retreatMap_ = m;
         event("retreat", "\"to\":" + std::to_string(m) + "," + partyJson());
         break;
