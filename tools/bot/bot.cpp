@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -189,7 +190,9 @@ class Player {
   bool titleDone_ = false;
   bool pendingGrind_ = false;
   int lossStreak_ = 0, lastLossLevel_ = 0;
-  int retreatMap_ = 0;  // map to train on when the current one is too hard; -1 none
+  int retreatMap_ = 0;
+  bool prepared_ = false;   // trained before the crossing to the island
+  int lastBossLevel_ = 0;   // the hero's level at the last boss won  // map to train on when the current one is too hard; -1 none
   int lastLostKind_ = 0;
 
   // The battle in progress.
@@ -262,6 +265,8 @@ void Player::watchBattle() {
   ++battles_;
   const bool lost = battleLost_ || atTitle;
   battleLost_ = false;
+  if (!lost && !atTitle && battle_.kind != 0 && (backOnField || ending) && g_.battleOutcome == 1)
+    lastBossLevel_ = g_.level[0];
   const char* result = lost ? "lost" : ending ? "won" : g_.battleOutcome == 1 ? "won" : "escaped";
   std::ostringstream f;
   f << "\"kind\":" << battle_.kind << ",\"battleMap\":" << battle_.map << ",\"foes\":" << jsonText(battle_.foes)
@@ -779,6 +784,25 @@ void Player::onField() {
   }
   if (goShopping()) return;
   const Waypoint& w = route_[next_];
+  if (w.milestone && std::strcmp(w.milestone, "first crossing") == 0 && !prepared_) {
+    // The island has no way back but the boat and no rest: train first, on
+    // the map before, some levels above the last boss won.
+    prepared_ = true;
+    const int target = lastBossLevel_ + 5;
+    if (target > g_.level[0]) {
+      grindToLevel_ = target;
+      for (std::size_t k = next_; k-- > 0;) {
+        const int m = route_[k].map;
+        if (m >= 1 && m <= 55 && g_.mapEncounterGroup[m - 1] != -1 && hopsTo(m) >= 0) {
+          retreatMap_ = m;
+          break;
+        }
+      }
+      event("prepare", "\"target\":" + std::to_string(target) + ",\"on\":" + std::to_string(retreatMap_) + "," +
+                           partyJson());
+      return;
+    }
+  }
   if (g_.mapNo != w.map) {
     // Away from the route (training, a rest): back by the ways known.
     if (grindToLevel_ == 0) {
