@@ -77,7 +77,13 @@ struct Battle {
 class Player {
  public:
   Player(Driver& d, fs::path out, std::map<std::string, std::string> quiz)
-      : d_(d), g_(d.state()), out_(std::move(out)), quiz_(std::move(quiz)), route_(storyRoute()) {}
+      : d_(d), g_(d.state()), out_(std::move(out)), quiz_(std::move(quiz)), route_(storyRoute()) {
+    // The route says where its doors lead; what the bot walks through later
+    // overrides it.
+    for (std::size_t k = 0; k + 1 < route_.size(); ++k)
+      if (route_[k].act == Act::Step && route_[k + 1].map != route_[k].map)
+        doors_.emplace(std::make_pair(route_[k].map, route_[k].slot), route_[k + 1].map);
+  }
 
   int play(long maxTicks, unsigned seed, const std::string& goal);
 
@@ -127,6 +133,8 @@ class Player {
   double grindStartClock_ = 0;
   int grindDir_ = 0;
   int stuck_ = 0;
+  mutable std::vector<int> dist_;        // the search's distances, kept between searches
+  mutable std::vector<char> slotCell_;   // cells that hold a slot
   int boatCalls_ = 0;
 
   // The ways between maps the bot has walked: (map, slot) -> the map it led to.
@@ -595,7 +603,7 @@ int Player::firstMove(const std::vector<std::pair<int, int>>& goals, bool avoidS
   // Breadth-first from the goals back to the hero, so the answer is the
   // hero's first step.
   const int n = lv::kGridSize - 1;
-  static std::vector<int> dist;
+  std::vector<int>& dist = dist_;
   dist.assign(static_cast<std::size_t>(n * n), -1);
   std::deque<std::pair<int, int>> open;
   for (auto [x, y] : goals) {
@@ -603,7 +611,7 @@ int Player::firstMove(const std::vector<std::pair<int, int>>& goals, bool avoidS
     dist[static_cast<std::size_t>(y * n + x)] = 0;
     open.emplace_back(x, y);
   }
-  static std::vector<char> slotCell;
+  std::vector<char>& slotCell = slotCell_;
   slotCell.assign(static_cast<std::size_t>(n * n), 0);
   for (int s = 0; s < lv::kSlotCount - 1; ++s) {
     const int x = g_.slotX[s], y = g_.slotY[s];
@@ -904,7 +912,8 @@ void Player::approach(const Waypoint& w) {
 
 void Player::learnDoor() {
   if (lastStepSlot_ < 0) return;
-  if (g_.mapNo == lastStepMap_) {  // a scene or a shop, not a door
+  if (g_.mapNo == lastStepMap_) {  // a scene or a shop, not a door (or a door that is shut yet)
+    doors_.erase({lastStepMap_, lastStepSlot_});
     lastStepSlot_ = -1;
     return;
   }
@@ -968,7 +977,9 @@ void Player::onRest() {
     if (g_.maxHp[m] > 0 && g_.hp[m] * 10 < g_.maxHp[m] * 9) full = false;
   if (full) returning_ = true;
   if (returning_) {
-    const int back = route_[next_].map;
+    // Back to the training ground while training, else to the route.
+    const bool training = grindToLevel_ > g_.level[0] && retreatMap_ > 0;
+    const int back = training ? retreatMap_ : route_[next_].map;
     if (g_.mapNo == back) {
       resting_ = false;
       returning_ = false;

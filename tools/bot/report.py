@@ -62,8 +62,11 @@ def report(run_dir):
                 "- At the end: map %d, levels %s, %d G" % (end["map"], end["levels"], end["gold"]), ""]
     out += ["## Milestones", "", "| milestone | tick | clock | levels | gold | statues | items | shot |",
             "|---|---|---|---|---|---|---|---|"]
+    seen = set()
     for e in events:
-        if e["event"] == "milestone":
+        # A milestone reached again after a reload counts once, when first reached.
+        if e["event"] == "milestone" and e["name"] not in seen:
+            seen.add(e["name"])
             out.append("| %s | %d | %s | %s | %d | %d | %s | [%s](%s) |" % (
                 e["name"], e["tick"], clock(e["clock"]), "/".join(map(str, e["levels"])), e["gold"],
                 e["statues"], ", ".join(e["items"]) or "-", e["shot"], e["shot"]))
@@ -102,7 +105,7 @@ def report(run_dir):
     summary = {"seed": seed, "finished": bool(end and end["finished"]),
                "reason": end["reason"] if end else "no end", "clock": end["clock"] if end else 0,
                "ticks": end["tick"] if end else 0, "defeats": end["defeats"] if end else 0,
-               "battles": len(battles), "milestones": [e["name"] for e in events if e["event"] == "milestone"],
+               "battles": len(battles), "milestones": list(dict.fromkeys(e["name"] for e in events if e["event"] == "milestone")),
                "bossLevels": {("boss %d" % b["kind"]): b["levels"] for b in battles
                               if b["kind"] != 0 and b["result"] == "won"},
                "training": sum(e["seconds"] for _, e in grinds)}
