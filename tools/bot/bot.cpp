@@ -150,6 +150,17 @@ class Player {
   int hopsTo(int map) const { return wayTo(map).hops; }
   // Someone has fallen or is nearly down, and no spell can mend it.
   bool needsTrip() const;
+  // The standing member with the smallest share of HP, and that share (-1, 1 if none).
+  std::pair<int, double> mostHurt() const {
+    int hurt = -1;
+    double worst = 1.0;
+    for (int k = 0; k < std::max(1, g_.partySize); ++k) {
+      if (!standing(g_.ailment[k]) || g_.maxHp[k] <= 0) continue;
+      const double r = static_cast<double>(g_.hp[k]) / g_.maxHp[k];
+      if (r < worst) worst = r, hurt = k;
+    }
+    return {hurt, worst};
+  }
   // Everyone standing and above half: a state worth saving.
   bool partyFit() const;
   int restTrips_ = 0;
@@ -504,13 +515,7 @@ void Player::onBattleCommand() {
   const int m = std::clamp(g_.actor - 1, 0, 3);
   ++battle_.turns;
   // Who is hurt most, and what the actor can cast.
-  int hurt = -1;
-  double worst = 1.0;
-  for (int k = 0; k < std::max(1, g_.partySize); ++k) {
-    if (!standing(g_.ailment[k]) || g_.maxHp[k] <= 0) continue;
-    const double r = static_cast<double>(g_.hp[k]) / g_.maxHp[k];
-    if (r < worst) worst = r, hurt = k;
-  }
+  const auto [hurt, worst] = mostHurt();
   int foe = -1;
   for (int e = 0; e < 5; ++e)
     if (standing(g_.foeAilment[e]) && g_.foeHp[e] > 0 && (foe < 0 || g_.foeHp[e] < g_.foeHp[foe])) foe = e;
@@ -651,13 +656,7 @@ bool Player::needsRest() const {
 
 bool Player::tryFieldHeal() {
   // The most hurt member, healed by whoever has the biggest recovery spell in reach.
-  int hurt = -1;
-  double worst = 1.0;
-  for (int k = 0; k < std::max(1, g_.partySize); ++k) {
-    if (!standing(g_.ailment[k]) || g_.maxHp[k] <= 0) continue;
-    const double r = static_cast<double>(g_.hp[k]) / g_.maxHp[k];
-    if (r < worst) worst = r, hurt = k;
-  }
+  const auto [hurt, worst] = mostHurt();
   if (hurt < 0 || worst >= 0.5 || d_.ticks() < healBlockedUntil_) return false;
   for (int c = 0; c < std::max(1, g_.partySize); ++c) {
     if (!standing(g_.ailment[c]) || g_.ailment[c] == 2) continue;
