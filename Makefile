@@ -33,8 +33,10 @@ test-asan: all
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L unit
 
+# make bench  every performance goal measured on this machine: build/bench/report.md
 bench: all
-	cmake --build $(BUILD) --target lv_bench && $(BUILD)/bench/lv_bench
+	cmake --build $(BUILD) --target lv_bench
+	python3 tools/perf/bench_report.py --build $(BUILD)
 
 # The plots want Debian's matplotlib, which a Python of one's own may lack.
 PLOT_PYTHON ?= $(shell test -x /usr/bin/python3 && echo /usr/bin/python3 || echo python3)
