@@ -6,7 +6,7 @@ if(TARGET lorvendale-bot AND TARGET lorvendale-headless)
   add_test(NAME bot.plays_one_seed
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/bot/playtest.py
                    --bot $<TARGET_FILE:lorvendale-bot> --game-dir ${LV_GAME_DIR}
-                   --out ${CMAKE_BINARY_DIR}/playtest-ci --seeds 1 --jobs 1
+                   --out ${CMAKE_BINARY_DIR}/playtest-ci --seeds 1 --jobs 1 --fast
                    --goal ${LV_BOT_CI_GOAL} --max-ticks 1500000)
   set_tests_properties(bot.plays_one_seed PROPERTIES LABELS content TIMEOUT 900)
 endif()

@@ -1,4 +1,4 @@
-// lorvendale-bot --game-dir DIR --out DIR [--seed N] [--max-ticks N] [--goal MILESTONE]
+// lorvendale-bot --game-dir DIR --out DIR [--seed N] [--max-ticks N] [--goal MILESTONE] [--pictures off]
 // Plays the game from a first start with key presses alone, following the
 // story route, and writes what happened (run.json), the keys it pressed
 // (keys.lvs, a runner script) and a screenshot per milestone into --out.
@@ -260,8 +260,8 @@ std::string Player::partyJson() const {
 void Player::milestone(const std::string& name) {
   char file[32];
   std::snprintf(file, sizeof file, "m%03zu.png", next_);
-  d_.shot((out_ / file).string());
-  event("milestone", "\"name\":" + jsonText(name) + ",\"shot\":" + jsonText(file) + "," + partyJson());
+  const bool shot = d_.shot((out_ / file).string());
+  event("milestone", "\"name\":" + jsonText(name) + ",\"shot\":" + jsonText(shot ? file : "") + "," + partyJson());
 }
 
 void Player::watchBattle() {
@@ -1167,7 +1167,7 @@ void Player::onShopGoods() {
 
 int usage(const std::string& why) {
   std::cerr << "lorvendale-bot: " << why
-            << "\nusage: lorvendale-bot --game-dir DIR --out DIR [--seed N] [--max-ticks N] [--goal MILESTONE]\n";
+            << "\nusage: lorvendale-bot --game-dir DIR --out DIR [--seed N] [--max-ticks N] [--goal MILESTONE] [--pictures off]\n";
   return 2;
 }
 
@@ -1179,6 +1179,7 @@ int main(int argc, char** argv) {
   unsigned seed = 1;
   long maxTicks = 20000000;
   std::string goal;
+  bool pictures = true;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (i + 1 >= argc) return bot::usage(arg + " needs a value");
@@ -1189,6 +1190,7 @@ int main(int argc, char** argv) {
       else if (arg == "--seed") seed = static_cast<unsigned>(std::stoul(value));
       else if (arg == "--max-ticks") maxTicks = std::stol(value);
       else if (arg == "--goal") goal = value;
+      else if (arg == "--pictures") pictures = value != "off";
       else return bot::usage("unknown option " + arg);
     } catch (const std::exception&) {
       return bot::usage(arg + " \"" + value + "\" is not a number");
@@ -1207,6 +1209,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   bot::Driver driver(*g, platform, (fs::path(outDir) / "keys.lvs").string());
+  if (!pictures) driver.picturesOff();
   bot::Player player(driver, outDir, bot::readQuizBook(gameDir));
   return player.play(maxTicks, seed, goal);
 }

@@ -42,7 +42,15 @@ void Driver::press(const std::string& key, long n) {
   log_ << '\n';
 }
 
+void Driver::picturesOff() {
+  flushTicks();
+  g_.forEachSurface([](lv::Surface& s) { s.painted = false; });
+  pictures_ = false;
+  log_ << "pictures off\n";
+}
+
 bool Driver::shot(const std::string& png) const {
+  if (!pictures_) return false;
   std::vector<lv::Pixel> picture;
   lv::composeWindow(g_, picture);
   std::string error;

@@ -22,6 +22,9 @@ class Driver {
   // Key down, n ticks, key up; key is a runner key name (Return, Shift, Up, ...).
   void press(const std::string& key, long n = 1);
   bool shot(const std::string& png) const;
+  // No drawing from now on (the game plays the same, faster; no shots).
+  void picturesOff();
+  bool pictures() const { return pictures_; }
 
   long ticks() const { return ticks_; }
   double clockSeconds() const { return static_cast<double>(p_.nowMs) / 1000.0; }
@@ -36,7 +39,8 @@ class Driver {
   long pending_ = 0;
   long ticks_ = 0;
   long presses_ = 0;
-  bool trace_ = false;  // LV_BOT_TRACE set: every key on stderr
+  bool trace_ = false;
+  bool pictures_ = true;  // LV_BOT_TRACE set: every key on stderr
 };
 
 }  // namespace bot

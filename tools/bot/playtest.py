@@ -5,7 +5,7 @@ runtime folder (no settings, no saves), checks that each run used keys alone
 writes a report per seed plus a summary into OUT.
 
 usage: playtest.py --bot BOT --game-dir DIR --out OUT [--seeds 1,2,...]
-                   [--goal MILESTONE] [--max-ticks N] [--jobs N] [--no-replay]
+                   [--goal MILESTONE] [--max-ticks N] [--jobs N] [--no-replay] [--fast]
 Exit 0 when every run reached its goal (the staff roll by default) and
 replayed alike.
 """
@@ -20,7 +20,8 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SETTINGS = ("speed", "fontcfg.txt", "savelist", "save1", "save2", "save3")
-ALLOWED = ("tick", "press", "down", "up")
+# Keys and ticks, and the switch that stops drawing (the game plays the same).
+ALLOWED = ("tick", "press", "down", "up", "pictures")
 
 
 def fresh_copy(game_dir, into):
@@ -50,6 +51,8 @@ def run_seed(args, seed):
         cmd = [args.bot, "--game-dir", folder, "--out", out, "--seed", str(seed), "--max-ticks", str(args.max_ticks)]
         if args.goal:
             cmd += ["--goal", args.goal]
+        if args.fast:
+            cmd += ["--pictures", "off"]
         r = subprocess.run(cmd, capture_output=True, text=True)
         if r.returncode != 0:
             problems.append("the bot stopped short (exit %d)%s" % (r.returncode, (": " + r.stderr.strip()) if r.stderr.strip() else ""))
@@ -94,6 +97,7 @@ def main():
     p.add_argument("--max-ticks", type=int, default=20000000)
     p.add_argument("--jobs", type=int, default=4)
     p.add_argument("--no-replay", action="store_true")
+    p.add_argument("--fast", action="store_true", help="no drawing: no screenshots, several times faster")
     args = p.parse_args()
     os.makedirs(args.out, exist_ok=True)
     seeds = [int(s) for s in args.seeds.split(",") if s]

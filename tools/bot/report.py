@@ -69,7 +69,7 @@ def report(run_dir):
             seen.add(e["name"])
             out.append("| %s | %d | %s | %s | %d | %d | %s | [%s](%s) |" % (
                 e["name"], e["tick"], clock(e["clock"]), "/".join(map(str, e["levels"])), e["gold"],
-                e["statues"], ", ".join(e["items"]) or "-", e["shot"], e["shot"]))
+                e["statues"], ", ".join(e["items"]) or "-", e["shot"] or "-", e["shot"] or "#"))
     grinds, start = [], None
     for e in events:
         if e["event"] == "grind start":
