@@ -142,6 +142,7 @@ class Player {
   int lastStepMap_ = 0, lastStepSlot_ = -1;
   bool resting_ = false;
   bool returning_ = false;  // rested: on the way back to the route
+  long restStart_ = 0;
   struct Way {
     int hops = -1;       // doors to go through; -1: no known way
     int firstDoor = -1;  // the slot to step on first
@@ -964,10 +965,20 @@ void Player::onRest() {
   struct RestPlace {
     int map, slot, pricePerMember;
   };
-  static const RestPlace places[] = {{5, 1, 0}, {1, 0, 0}, {12, 2, 128}, {23, 3, 0}, {48, 1, 0}};
+  static const RestPlace places[] = {{5, 1, 0}, {1, 0, 0}, {12, 2, 128}, {48, 1, 0}};
+  if (resting_ && d_.ticks() - restStart_ > 30000) {
+    // A trip that does not end (a door that leads elsewhere, a place that
+    // does not heal): give it up until a new way is known.
+    event("rest given up", partyJson());
+    resting_ = false;
+    returning_ = false;
+    restUnknownAt_ = doors_.size() + 1;
+    return;
+  }
   if (!resting_) {
     resting_ = true;
     returning_ = false;
+    restStart_ = d_.ticks();
     ++restTrips_;
     event("rest trip", partyJson());
   }
