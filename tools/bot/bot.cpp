@@ -177,6 +177,7 @@ class Player {
   // can reach is taken for a wall, and the second member's art is used on it.
   bool breakWall(int tx, int ty);
   int wallTries_ = 0;
+  std::set<std::pair<int, int>> wallsTried_;  // (map, slot) the art was used on
 
   // The open menu's purpose.
   enum class Intent { None, Save, Art, Warp, Heal, Equip } intent_ = Intent::None;
@@ -1061,6 +1062,7 @@ bool Player::breakWall(int tx, int ty) {
   for (int sl = 0; sl < lv::kSlotCount - 1; ++sl) {
     const int x = g_.slotX[sl], y = g_.slotY[sl];
     if ((x == 0 && y == 0) || walkable(x, y, false) || (x == tx && y == ty)) continue;
+    if (wallsTried_.count({g_.mapNo, sl})) continue;  // the art did nothing there: no wall
     std::vector<std::pair<int, int>> sides;
     for (int dir = 0; dir < 4; ++dir)
       if (walkable(x - kDx[dir], y - kDy[dir], false)) sides.emplace_back(x - kDx[dir], y - kDy[dir]);
@@ -1078,6 +1080,7 @@ bool Player::breakWall(int tx, int ty) {
       return true;
     }
     event("wall art", "\"slot\":" + std::to_string(best) + ",\"map\":" + std::to_string(g_.mapNo));
+    wallsTried_.insert({g_.mapNo, best});
     intent_ = Intent::Art;
     intentMember_ = 1;
     d_.press("Shift");
