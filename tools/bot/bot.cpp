@@ -177,7 +177,7 @@ class Player {
   // can reach is taken for a wall, and the second member's art is used on it.
   bool breakWall(int tx, int ty);
   int wallTries_ = 0;
-  std::set<std::pair<int, int>> wallsTried_;  // (map, slot) the art was used on
+  std::map<std::pair<int, int>, int> wallsTried_;  // times the art was used on (map, slot)
 
   // The open menu's purpose.
   enum class Intent { None, Save, Art, Warp, Heal, Equip } intent_ = Intent::None;
@@ -1057,12 +1057,13 @@ bool Player::callBoat(const std::vector<std::pair<int, int>>& goals) {
 }
 
 bool Player::breakWall(int tx, int ty) {
+  // (A member choice that failed counts as a try too: three before giving a slot up.)
   if (g_.artLearned[1] != 1 || g_.partySize < 2 || wallTries_ > 40) return false;
   int best = -1, bestDist = 1 << 30;
   for (int sl = 0; sl < lv::kSlotCount - 1; ++sl) {
     const int x = g_.slotX[sl], y = g_.slotY[sl];
     if ((x == 0 && y == 0) || walkable(x, y, false) || (x == tx && y == ty)) continue;
-    if (wallsTried_.count({g_.mapNo, sl})) continue;  // the art did nothing there: no wall
+    if (wallsTried_[{g_.mapNo, sl}] >= 3) continue;  // the art did nothing there: no wall
     std::vector<std::pair<int, int>> sides;
     for (int dir = 0; dir < 4; ++dir)
       if (walkable(x - kDx[dir], y - kDy[dir], false)) sides.emplace_back(x - kDx[dir], y - kDy[dir]);
@@ -1080,7 +1081,7 @@ bool Player::breakWall(int tx, int ty) {
       return true;
     }
     event("wall art", "\"slot\":" + std::to_string(best) + ",\"map\":" + std::to_string(g_.mapNo));
-    wallsTried_.insert({g_.mapNo, best});
+    ++wallsTried_[{g_.mapNo, best}];
     intent_ = Intent::Art;
     intentMember_ = 1;
     d_.press("Shift");
