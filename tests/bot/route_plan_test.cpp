@@ -10,7 +10,7 @@
 #include <string>
 
 #include "field/map_files.h"
-#include "frame/game_state.h"
+#include "core/game_state.h"
 #include "plan.h"
 
 namespace {

@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "driver.h"
-#include "field/field_state.h"
+#include "core/field_state.h"
 #include "field/field_tables.h"
-#include "frame/startup.h"
+#include "app/startup.h"
 #include "plan.h"
 #include "platform/json_text.h"
 
@@ -86,6 +86,10 @@ class Player {
   }
 
   int play(long maxTicks, unsigned seed, const std::string& goal);
+
+  // The mode and the facing as numbers, as the dump shows them.
+  int mode() const { return static_cast<int>(g_.gameMode); }
+  int facing() const { return static_cast<int>(g_.facing); }
 
  private:
   // --- bookkeeping --------------------------------------------------------
@@ -268,7 +272,7 @@ void Player::milestone(const std::string& name) {
 
 void Player::watchBattle() {
   const bool commandScreens =
-      g_.gameMode == 3 && (g_.menuScreen == 15 || g_.menuScreen == 17 || g_.menuScreen == 21 || g_.menuScreen == 2);
+      mode() == 3 && (g_.menuScreen == 15 || g_.menuScreen == 17 || g_.menuScreen == 21 || g_.menuScreen == 2);
   if (!inBattle_ && commandScreens) {
     inBattle_ = true;
     battle_ = Battle{d_.ticks(), d_.clockSeconds(), g_.battleNo, g_.mapNo, 0, ""};
@@ -278,9 +282,9 @@ void Player::watchBattle() {
   }
   if (!inBattle_) return;
   if (g_.battleOutcome == 2) battleLost_ = true;
-  const bool backOnField = g_.gameMode == 5;
-  const bool atTitle = (g_.gameMode == 3 && g_.menuScreen == 5) || battleLost_;
-  const bool ending = g_.gameMode == 7 || g_.quitRequested;
+  const bool backOnField = mode() == 5;
+  const bool atTitle = (mode() == 3 && g_.menuScreen == 5) || battleLost_;
+  const bool ending = mode() == 7 || g_.quitRequested;
   if (!backOnField && !atTitle && !ending) return;
   inBattle_ = false;
   ++battles_;
@@ -310,7 +314,7 @@ int Player::play(long maxTicks, unsigned seed, const std::string& goal) {
       stopReason_ = "tick budget spent";
       break;
     }
-    const std::array<int, 6> look{g_.gameMode, g_.sceneNo, g_.sceneStep, g_.serviceNo, g_.menuScreen,
+    const std::array<int, 6> look{mode(), g_.sceneNo, g_.sceneStep, g_.serviceNo, g_.menuScreen,
                                   g_.playerX * 1000 + g_.playerY + g_.mapNo * 1000000};
     if (look == lastLook_) ++idle_;
     else idle_ = 0;
@@ -327,7 +331,7 @@ int Player::play(long maxTicks, unsigned seed, const std::string& goal) {
   std::ostringstream f;
   f << "\"finished\":" << (finished ? "true" : "false") << ",\"reason\":" << jsonText(stopReason_)
     << ",\"waypoint\":" << next_ << ",\"waypoints\":" << route_.size() << ",\"defeats\":" << defeats_ 
-    << ",\"battles\":" << battles_ << ",\"keys\":" << d_.keyPresses() << ",\"mode\":" << g_.gameMode
+    << ",\"battles\":" << battles_ << ",\"keys\":" << d_.keyPresses() << ",\"mode\":" << mode()
     << ",\"menu\":" << g_.menuScreen << ",\"scene\":" << g_.sceneNo << ",\"service\":" << g_.serviceNo
     << ",\"sceneStep\":" << g_.sceneStep << ",\"x\":" << g_.playerX << ",\"y\":" << g_.playerY << ","
     << partyJson();
@@ -335,7 +339,7 @@ int Player::play(long maxTicks, unsigned seed, const std::string& goal) {
   // What a replay of keys.lvs must arrive at, as runner expectations.
   std::ofstream check(out_ / "final.lvs", std::ios::trunc);
   check << "expect quitRequested == " << (g_.quitRequested ? "true" : "false") << "\n"
-        << "expect gameMode == " << g_.gameMode << "\nexpect mapNo == " << g_.mapNo << "\n"
+        << "expect gameMode == " << mode() << "\nexpect mapNo == " << g_.mapNo << "\n"
         << "expect playerX == " << g_.playerX << "\nexpect playerY == " << g_.playerY << "\n"
         << "expect gold == " << g_.gold << "\nexpect level[0] == " << g_.level[0] << "\n"
         << "expect exp[0] == " << g_.exp[0] << "\nexpect goldStatues == " << g_.goldStatues << "\n";
@@ -343,7 +347,7 @@ int Player::play(long maxTicks, unsigned seed, const std::string& goal) {
 }
 
 void Player::step() {
-  switch (g_.gameMode) {
+  switch (mode()) {
     case 2: d_.press("Return"); return;
     case 3: onMenu(); return;
     case 5: onField(); return;
@@ -570,7 +574,7 @@ void Player::onSpellList() {
     return;
   }
   d_.press("Return");
-  if (g_.gameMode == 3 && g_.menuScreen == 21) {  // refused: back to the cross and fight
+  if (mode() == 3 && g_.menuScreen == 21) {  // refused: back to the cross and fight
     spellRefused_ = true;
     battleSpell_ = -1;
     d_.press("Shift");
@@ -870,7 +874,7 @@ void Player::approach(const Waypoint& w) {
   // Examine or art: stand next to the slot, face it, act.
   for (int dir = 0; dir < 4; ++dir) {
     if (g_.playerX + kDx[dir] == tx && g_.playerY + kDy[dir] == ty) {
-      if (g_.facing != dir) {
+      if (facing() != dir) {
         if (walkable(tx, ty, false)) {
           // Turning would walk onto it: step back and come again.
           const int back = (dir + 2) % 4;
@@ -1076,7 +1080,7 @@ bool Player::breakWall(int tx, int ty) {
   const int x = g_.slotX[best], y = g_.slotY[best];
   for (int dir = 0; dir < 4; ++dir) {
     if (g_.playerX + kDx[dir] != x || g_.playerY + kDy[dir] != y) continue;
-    if (g_.facing != dir) {
+    if (facing() != dir) {
       d_.press(kDirKey[dir]);
       return true;
     }

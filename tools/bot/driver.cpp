@@ -29,7 +29,7 @@ void Driver::tick(long n) {
 
 void Driver::press(const std::string& key, long n) {
   flushTicks();
-  if (trace_) std::fprintf(stderr, "%ld mode %d menu %d map %d at %d,%d hp %d ail %d press %s\n", ticks_, g_.gameMode, g_.menuScreen,
+  if (trace_) std::fprintf(stderr, "%ld mode %d menu %d map %d at %d,%d hp %d ail %d press %s\n", ticks_, static_cast<int>(g_.gameMode), g_.menuScreen,
                            g_.mapNo, g_.playerX, g_.playerY, g_.hp[0], g_.ailment[0], key.c_str());
   const int code = lv::virtualKeyOf(key);
   runner_.keyDown(code);

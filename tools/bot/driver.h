@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
 #include "platform/headless_platform.h"
 #include "platform/runner.h"
 
