@@ -157,7 +157,7 @@ int flagValue(const GameState& g, const LastingChange& row) {
 
 }  // namespace
 
-void readMapFile(FieldState& f, const std::string& name, std::string_view bytes) {
+MapSize readMapFile(FieldState& f, const std::string& name, std::string_view bytes) {
   for (auto& row : f.tileMap) row.fill(0);
   const std::vector<std::string_view> lines = splitLines(bytes);
   if (lines.empty()) fail(name, 1, "empty map file");
@@ -177,6 +177,7 @@ void readMapFile(FieldState& f, const std::string& name, std::string_view bytes)
       f.tileMap[r][c] = v;
     }
   }
+  return {w, h};
 }
 
 int readEventFile(FieldState& f, const std::string& name, std::string_view bytes) {

@@ -19,8 +19,11 @@ struct GameState;
 struct FieldState;
 
 // --- From bytes (the file's game name is used in messages only) -------------
-// Clears tileMap, then reads a map file.
-void readMapFile(FieldState& f, const std::string& name, std::string_view bytes);
+// Clears tileMap, then reads a map file. Gives the size its first line states.
+struct MapSize {
+  int width = 0, height = 0;
+};
+MapSize readMapFile(FieldState& f, const std::string& name, std::string_view bytes);
 // Clears the slots, then reads an event file and sets mapNo. Gives the count.
 int readEventFile(FieldState& f, const std::string& name, std::string_view bytes);
 // Clears the start positions, then reads a start file. Gives the count.

@@ -18,11 +18,13 @@ void fillColourTable(GameState& g) {
                    rgb(0, 255, 255), rgb(0, 255, 255), rgb(255, 255, 0), rgb(255, 255, 255)};
 }
 
-// The settings block: the speed file, the save list and the font settings.
-// False when any of them is missing or unreadable.
+// The settings block: the speed file, the save list (made to agree with the
+// save files) and the font settings. False when any of them is missing or
+// unreadable.
 bool readSettings(GameState& g) {
   if (!readSpeedFile(g)) return false;
   if (!セーブ一覧読み込み(g)) return false;
+  rebuildSaveList(g, true);  // a save whose list entry was not written in time
   if (!フォント設定読み込み(g)) return false;
   return true;
 }

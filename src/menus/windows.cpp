@@ -184,6 +184,22 @@ void ファイル決定完了(GameState& g) {
   for (int k = 0; k < 4; ++k) answerBar(g, k).visible = false;
 }
 
+// Saves the game into slot k from the field's save list. A save that cannot
+// be written is told with the buzzer and a line, which the next key puts away.
+void saveIntoSlot(GameState& g, int k) {
+  g.Msgbx2.visible = false;
+  for (int a = 0; a < 4; ++a) answerBar(g, a).visible = false;
+  総合(g, 0);
+  if (saveGame(g, k)) {
+    Soundpl(g, kConfirmSound);
+    総合(g, 5);
+    return;
+  }
+  sayRefusal(g, kSaveFailed);
+  g.keyWaitNext = 4;
+  総合(g, 2);
+}
+
 }  // namespace
 
 void ファイル決定(GameState& g) {
@@ -195,13 +211,7 @@ void ファイル決定(GameState& g) {
   }
   if (k < 0 || k > 2) return;
   if (g.menuScreen == 7) {
-    ファイル決定完了(g);
-    総合(g, 0);
-    filesave(g, saveFileName(k));
-    g.saveLevel[k] = g.level[0];
-    g.saveMap[k] = g.mapNo;
-    セーブ一覧書き込み(g);
-    総合(g, 5);
+    saveIntoSlot(g, k);
     return;
   }
   if (g.saveMap[k] >= kEmptySaveSlot) {

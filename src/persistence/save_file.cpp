@@ -1,6 +1,8 @@
 #include "persistence/save_file.h"
 
+#include <algorithm>
 #include <climits>
+#include <memory>
 #include <vector>
 
 #include "data/game_tables.h"
@@ -12,6 +14,9 @@
 #include "persistence/save_list.h"
 #include "platform/platform.h"
 #include "presentation/sound.h"
+#include "presentation/screen_ops.h"
+#include "presentation/surface_ops.h"
+#include "presentation/text.h"
 
 namespace lv {
 
@@ -128,23 +133,72 @@ struct Reader {
   }
 };
 
-}  // namespace
-
-bool filesave(GameState& g, const std::string& ファイル名) {
-  const auto name = utf8ToCp932(g.memberName[0]);
-  if (!name) {
-    g.platform->log("cannot save " + ファイル名 + ": the hero's name has no Shift-JIS form");
-    return false;
-  }
-  Writer w;
-  appendLine(w.bytes, *name);
-  saveLayout(g, w);
-  if (g.platform->writeFile(ファイル名, w.bytes)) return true;
-  g.platform->log("cannot write " + ファイル名 + " in the game's folder");
-  return false;
+// The hero's name is at most as long as the name entry lets it grow.
+int nameFieldLength(const GameState& g) {
+  return std::max(g.nameMax, static_cast<int>(utf8Chars(g.defaultHeroName).size()));
 }
 
-bool fileload(GameState& g, const std::string& ファイル名) {
+// Whether the hero may stand on (x, y) of the map set loaded into `f`, whose
+// map file gave `size`: inside the grid, on a cell the walk lets the hero
+// onto (not a wall; water only when sailing, and only water then), or on one
+// of the map's start positions, where the game itself puts the hero.
+bool standable(const FieldState& f, const Arr<int, kMaxTileValue>& attr, MapSize size, int starts, int x,
+               int y, bool sailing) {
+  constexpr int kWall = 1, kWater = 3;
+  if (x < 0 || y < 0 || x >= size.width || y >= size.height) return false;
+  for (int k = 0; k < starts && k < kStartCount; ++k)
+    if (f.startX[k] == x && f.startY[k] == y) return true;
+  const int a = attr[static_cast<std::size_t>(std::clamp(tileAt(f, x, y), 0, kMaxTileValue))];
+  return sailing ? a == kWater : a != kWall && a != kWater;
+}
+
+// What makes a save that passed the ranges unusable, or "" when it is sound.
+// `trial` holds the save's values; its map set is read to check the place.
+std::string senseProblem(GameState& g, GameState& trial) {
+  auto member = [](int m) { return "member " + std::to_string(m + 1) + "'s "; };
+  for (int m = 0; m <= 3; ++m) {
+    if (trial.level[m] < 1) return member(m) + "level " + std::to_string(trial.level[m]) + " is below 1";
+    if (trial.maxHp[m] < 1) return member(m) + "maximum HP " + std::to_string(trial.maxHp[m]) + " is below 1";
+    if (trial.hp[m] > trial.maxHp[m])
+      return member(m) + "HP " + std::to_string(trial.hp[m]) + " is above the maximum " +
+             std::to_string(trial.maxHp[m]);
+  }
+  if (trial.partySize < 1 || trial.partySize > 4)
+    return "party size " + std::to_string(trial.partySize) + " is not 1 to 4";
+  const int nameLength = static_cast<int>(utf8Chars(trial.memberName[0]).size());
+  if (nameLength == 0) return "the hero's name is empty";
+  if (nameLength > nameFieldLength(g))
+    return "the hero's name has " + std::to_string(nameLength) + " characters, more than " +
+           std::to_string(nameFieldLength(g));
+
+  // The saved map as resuming would show it: its files, the lasting changes.
+  const std::string id = ファイル名ID変換(trial.mapNo);
+  const int mapNo = trial.mapNo;
+  MapSize size;
+  int starts = 0;
+  try {
+    std::string bytes;
+    const std::string mapName = mapDataPath("map" + id + ".");
+    if (!g.platform->readFile(mapName, bytes)) return "its map " + mapName + " cannot be read";
+    size = readMapFile(trial, mapName, bytes);
+    const std::string eventName = mapDataPath("event" + id + ".");
+    if (g.platform->readFile(eventName, bytes)) readEventFile(trial, eventName, bytes);
+    const std::string startName = mapDataPath("st_pos" + id + ".");
+    if (g.platform->readFile(startName, bytes)) starts = readStartFile(trial, startName, bytes);
+  } catch (const AssetError& e) {
+    return std::string("its map set is damaged: ") + e.what();
+  }
+  trial.mapNo = mapNo;
+  fin_prces(trial);
+  if (!standable(trial, g.tileAttr, size, starts, trial.playerX, trial.playerY, trial.boatState == 2))
+    return "position (" + std::to_string(trial.playerX) + ", " + std::to_string(trial.playerY) +
+           ") is no place to stand on map " + std::to_string(mapNo) + " (" + std::to_string(size.width) + " x " +
+           std::to_string(size.height) + (trial.boatState == 2 ? ", sailing)" : ")");
+  return "";
+}
+
+// Reads and checks the file; on success `trial` holds what it saved.
+bool readSave(GameState& g, const std::string& ファイル名, GameState& trial) {
   std::string bytes;
   if (!g.platform->readFile(ファイル名, bytes)) {
     g.platform->log("cannot read " + ファイル名);
@@ -152,13 +206,59 @@ bool fileload(GameState& g, const std::string& ファイル名) {
   }
   const std::vector<std::string> lines = splitLines(bytes);
   const auto name = cp932ToUtf8(lines.empty() ? std::string() : lines[0]);
-  Reader check{lines, false};
-  saveLayout(g, check);
+  Reader check{lines, true};
+  saveLayout(trial, check);
   if (!name && !check.badLine) check.badLine = 1, check.problem = "the hero's name is not Shift-JIS text";
   if (check.badLine) {
     g.platform->log("cannot load " + ファイル名 + " line " + std::to_string(check.badLine) + ": " + check.problem);
     return false;
   }
+  trial.memberName[0] = *name;
+  trial.tileAttr = g.tileAttr;
+  if (const std::string problem = senseProblem(g, trial); !problem.empty()) {
+    g.platform->log("cannot load " + ファイル名 + ": " + problem);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> saveText(GameState& g) {
+  const auto name = utf8ToCp932(g.memberName[0]);
+  if (!name) {
+    g.platform->log("cannot save: the hero's name has no Shift-JIS form");
+    return std::nullopt;
+  }
+  Writer w;
+  appendLine(w.bytes, *name);
+  saveLayout(g, w);
+  return std::move(w.bytes);
+}
+
+bool filesave(GameState& g, const std::string& ファイル名) {
+  const auto text = saveText(g);
+  if (!text) return false;
+  if (g.platform->writeFile(ファイル名, *text)) return true;
+  g.platform->log("cannot write " + ファイル名 + " in the game's folder");
+  return false;
+}
+
+std::optional<SaveSummary> checkSaveFile(GameState& g, const std::string& ファイル名) {
+  const auto trial = std::make_unique<GameState>();
+  if (!readSave(g, ファイル名, *trial)) return std::nullopt;
+  return SaveSummary{trial->level[0], trial->mapNo};
+}
+
+bool fileload(GameState& g, const std::string& ファイル名) {
+  // Everything is checked on a scratch game first: a refused file leaves
+  // this one exactly as it was.
+  if (!checkSaveFile(g, ファイル名)) return false;
+  std::string bytes;
+  if (!g.platform->readFile(ファイル名, bytes)) return false;
+  const std::vector<std::string> lines = splitLines(bytes);
+  const auto name = cp932ToUtf8(lines[0]);
+  if (!name) return false;  // not reached: the check read the same file
   g.memberName[0] = *name;
   g.nameTable[0] = *name;
   Reader load{lines, true};
@@ -170,15 +270,31 @@ bool fileload(GameState& g, const std::string& ファイル名) {
   return true;
 }
 
+void sayRefusal(GameState& g, const std::string& text) {
+  constexpr int kRefusal = 2;
+  Soundpl(g, kRefusal);
+  g.msgbx.visible = true;
+  clearSurface(g.msgbx);
+  Fprces(g, 0, 0, "Ｃ7" + text, kMsgbxSlot);
+}
+
 void セーブファイル展開(GameState& g) {
-  constexpr int kRefusal = 2, kDown = 2, kTitleList = 0;
+  constexpr int kDown = 2, kTitleList = 0;
   総合(g, 0);
   if (!fileload(g, saveFileName(g.fileCursor))) {
-    Soundpl(g, kRefusal);
-    if (g.fileScreenKind == kTitleList)
+    if (g.fileScreenKind == kTitleList) {
       flllll(g);
-    else
-      mapdisp3(g);  // the game in play is untouched
+      sayRefusal(g, kLoadRefused);
+    } else {
+      // The game in play is untouched: its field again, the line on it
+      // until a key is pressed.
+      mapdisp2(g);
+      bitBlt(g.Buffer1, 0, 0, 800, 576, g.buffer2, 0, 0, Rop::Copy);
+      画面描き換え(g);
+      sayRefusal(g, kLoadRefused);
+      g.keyWaitNext = 4;
+      総合(g, 2);
+    }
     return;
   }
   loadMapSet(g, g.mapNo);

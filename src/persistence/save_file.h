@@ -1,29 +1,56 @@
 // The save files "Save1".."Save3": the hero's name, then the party, money,
 // position and story values, one per line in the two-character number code.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "frame/game_state.h"
 
 namespace lv {
 
+// The one-line messages of a save that could not be written and of one
+// that cannot be loaded.
+inline constexpr const char* kSaveFailed = "保存できませんでした";
+inline constexpr const char* kLoadRefused = "このファイルは読み込めませんでした";
+
+// The bytes of a save of the game; none (and a log line) when the hero's
+// name has no Shift-JIS form.
+std::optional<std::string> saveText(GameState& g);
 // Writes the game to the file `ファイル名`, replacing it. False (and a log
 // line) when the hero's name has no Shift-JIS form or the file cannot be
 // written.
 bool filesave(GameState& g, const std::string& ファイル名);
+
+// What the save list shows of a save.
+struct SaveSummary {
+  int level = 0;
+  int map = 0;
+};
+// Checks the file as fileload does without touching the game: its level and
+// map when it would load, none (and a log line) when it would be refused.
+std::optional<SaveSummary> checkSaveFile(GameState& g, const std::string& ファイル名);
 
 // Reads the file into the game: the hero's name into memberName[0] and
 // nameTable[0], the values in their order, and member 1's first spell shown
 // or hidden by artLearned[1]. A file that is missing, shorter than the
 // layout, or holds a value outside its range (a map that does not exist, an
 // unknown item, ...) loads nothing: false, a log line naming the file and
-// line, and the game as it was.
+// line, and the game as it was. So does one that makes no sense as a game:
+// a level or maximum HP below 1, HP above its maximum, a party not of 1 to
+// 4, an empty hero's name or one longer than the name entry allows, or a
+// place the hero cannot stand on (outside the map's grid, a wall, water
+// unless sailing, land while sailing; a start position of the map always
+// counts).
 bool fileload(GameState& g, const std::string& ファイル名);
+
+// The buzzer, and `text` as the one line of the message window.
+void sayRefusal(GameState& g, const std::string& text);
 
 // Loads slot fileCursor and resumes it: the saved map's files, facing down,
 // the map's music, and the field opened around the saved position. A save
-// that does not load is refused with sound 2 and leaves the game as it was:
-// the title's file list again, or the current field reopened.
+// that does not load is refused with sound 2 and the line kLoadRefused in
+// the message window, and leaves the game as it was: the title's file list
+// again, or the current field with the line until a key is pressed.
 void セーブファイル展開(GameState& g);
 
 }  // namespace lv

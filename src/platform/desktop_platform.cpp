@@ -114,20 +114,28 @@ bool DesktopPlatform::musicOpen(const std::string& gameName) {
   bool exists = false;
   const std::string path = pathOf(gameName, exists);
   std::string bytes, error;
-  if (!exists || !readWholeFile(path, bytes)) {
+  if (!exists) {
     logOnce("music file not found: " + (path.empty() ? gameName : path));
     return false;
   }
+  if (!readWholeFile(path, bytes, error)) {
+    logOnce(error);
+    return false;
+  }
+  // A piece whose length cannot be read is not a MIDI file we wrote: it is
+  // refused (once in the log) as the headless platform refuses it, rather
+  // than handed to the synthesizer to fail on every restart.
   const double length = midiLengthMs(bytes, error);
-  if (length < 0) logOnce("cannot read the length of " + path + ": " + error);
+  if (length < 0) {
+    logOnce("cannot play " + path + ": " + error);
+    return false;
+  }
   if (audio_) {
     music_ = Mix_LoadMUS(path.c_str());
     if (!music_) {
       logOnce("cannot play " + path + ": " + Mix_GetError());
       return false;
     }
-  } else if (length < 0) {
-    return false;
   }
   musicClock_.opened(length);
   return true;
@@ -183,8 +191,9 @@ void DesktopPlatform::effectPlay(const std::string& gameName) {
   if (!audio_) return;
   auto it = effects_.find(path);
   if (it == effects_.end()) {
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) logOnce("cannot play " + path + ": " + Mix_GetError());
+    std::string error;
+    Mix_Chunk* chunk = checkReadableFile(path, fileSizeLimit(path), error) ? Mix_LoadWAV(path.c_str()) : nullptr;
+    if (!chunk) logOnce(error.empty() ? "cannot play " + path + ": " + Mix_GetError() : error);
     it = effects_.emplace(path, chunk).first;
   }
   if (it->second) Mix_PlayChannel(kEffectChannel, it->second, 0);  // replaces the one playing

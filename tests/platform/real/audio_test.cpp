@@ -23,9 +23,10 @@ struct Loudness {
 };
 // Listens to a raw S16LE file.
 Loudness listen(const std::string& path) {
-  std::string bytes;
+  // Read directly: the disk driver writes far more than a game file may hold.
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   Loudness l;
-  if (!readWholeFile(path, bytes)) return l;
   for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
     const auto s = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) |
                                              static_cast<unsigned char>(bytes[i + 1]) << 8);
