@@ -63,6 +63,36 @@ TEST(FileMenu, SaveThenLoadRestoresTheGameByteForByte) {
   EXPECT_EQ(f.platform.files["Save2"], saved);
 }
 
+// A save that cannot be written says so: the buzzer, one line in the
+// message window until a key, the slot list as it was, the old file kept.
+TEST(FileMenu, ASaveThatCannotBeWrittenSaysSo) {
+  for (const char* failing : {"Save1", "Savelist."}) {
+    SCOPED_TRACE(failing);
+    F f;
+    GameState& g = f.g;
+    for (int k = 0; k < 3; ++k) g.saveMap[k] = kEmptySaveSlot;
+    g.mapNo = 24;
+    g.playerX = 12;
+    g.playerY = 9;
+    f.platform.files["Save1"] = "the save before";
+    f.platform.unwritable = {failing};
+    openFiles(f, 4);
+    f.takeSounds();
+    f.press(F::kEnter);
+    EXPECT_EQ(f.takeSounds(), std::vector<std::string>{"Buzzer.wav"});
+    EXPECT_EQ(g.saveMap[0], kEmptySaveSlot);
+    if (std::string(failing) == "Save1") {
+      EXPECT_EQ(f.platform.files["Save1"], "the save before");
+    }
+    EXPECT_TRUE(g.msgbx.visible);
+    EXPECT_EQ(g.gameMode, 2) << "the line waits for a key";
+    g.keyCode = F::kEnter;
+    total_Timer(g);
+    EXPECT_FALSE(g.msgbx.visible);
+    EXPECT_EQ(g.gameMode, 5);
+  }
+}
+
 // An empty slot cannot be loaded: the buzzer, and the list stays.
 TEST(FileMenu, AnEmptySlotIsRefusedOnTheLoadList) {
   F f;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <thread>
 
 #include "midi_writer.h"
@@ -25,7 +26,9 @@ struct Loudness {
 Loudness listen(const std::string& path) {
   // Read directly: the disk driver writes far more than a game file may hold.
   std::ifstream in(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ostringstream read;
+  read << in.rdbuf();
+  const std::string bytes = read.str();
   Loudness l;
   for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
     const auto s = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) |
