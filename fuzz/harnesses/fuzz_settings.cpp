@@ -1,0 +1,21 @@
+// The two settings files' readers: "Speed." and "fontcfg.txt" from the same
+// bytes.
+#include <cstdlib>
+
+#include "fuzz_game.h"
+#include "persistence/settings_files.h"
+
+using namespace lv;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  test::FakePlatform platform;
+  platform.files["Speed."] = fuzz::bytesOf(data, size);
+  platform.files["fontcfg.txt"] = platform.files["Speed."];
+  auto g = std::make_unique<GameState>();
+  g->platform = &platform;
+  readSpeedFile(*g);
+  if (フォント設定読み込み(*g) && (g->fontOffsetX < -10 || g->fontOffsetX > 10 || g->fontOffsetY < -10 ||
+                                   g->fontOffsetY > 10))
+    std::abort();
+  return 0;
+}
