@@ -281,6 +281,7 @@ void sayRefusal(GameState& g, const std::string& text) {
 void セーブファイル展開(GameState& g) {
   constexpr int kDown = 2, kTitleList = 0;
   総合(g, 0);
+  g.msgbx.visible = false;  // an earlier refusal's line
   if (!fileload(g, saveFileName(g.fileCursor))) {
     if (g.fileScreenKind == kTitleList) {
       flllll(g);
