@@ -197,14 +197,15 @@ std::string senseProblem(GameState& g, GameState& trial) {
   return "";
 }
 
-// Reads and checks the file; on success `trial` holds what it saved.
-bool readSave(GameState& g, const std::string& ファイル名, GameState& trial) {
+// Reads and checks the file; on success `trial` holds what it saved and
+// `lines` the file's lines.
+bool readSave(GameState& g, const std::string& ファイル名, GameState& trial, std::vector<std::string>& lines) {
   std::string bytes;
   if (!g.platform->readFile(ファイル名, bytes)) {
     g.platform->log("cannot read " + ファイル名);
     return false;
   }
-  const std::vector<std::string> lines = splitLines(bytes);
+  lines = splitLines(bytes);
   const auto name = cp932ToUtf8(lines.empty() ? std::string() : lines[0]);
   Reader check{lines, true};
   saveLayout(trial, check);
@@ -246,21 +247,19 @@ bool filesave(GameState& g, const std::string& ファイル名) {
 
 std::optional<SaveSummary> checkSaveFile(GameState& g, const std::string& ファイル名) {
   const auto trial = std::make_unique<GameState>();
-  if (!readSave(g, ファイル名, *trial)) return std::nullopt;
+  std::vector<std::string> lines;
+  if (!readSave(g, ファイル名, *trial, lines)) return std::nullopt;
   return SaveSummary{trial->level[0], trial->mapNo};
 }
 
 bool fileload(GameState& g, const std::string& ファイル名) {
   // Everything is checked on a scratch game first: a refused file leaves
-  // this one exactly as it was.
-  if (!checkSaveFile(g, ファイル名)) return false;
-  std::string bytes;
-  if (!g.platform->readFile(ファイル名, bytes)) return false;
-  const std::vector<std::string> lines = splitLines(bytes);
-  const auto name = cp932ToUtf8(lines[0]);
-  if (!name) return false;  // not reached: the check read the same file
-  g.memberName[0] = *name;
-  g.nameTable[0] = *name;
+  // this one exactly as it was. The lines checked are the lines applied.
+  const auto trial = std::make_unique<GameState>();
+  std::vector<std::string> lines;
+  if (!readSave(g, ファイル名, *trial, lines)) return false;
+  g.memberName[0] = trial->memberName[0];
+  g.nameTable[0] = trial->memberName[0];
   Reader load{lines, true};
   saveLayout(g, load);
   if (g.artLearned[1] == 1)

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <iostream>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -67,10 +69,16 @@ struct Soak {
   Runner runner{*g, platform};
   std::mt19937 keys;
   long ticks = 0;
+  std::array<long, 10> ticksInMode{};  // where the keys took the game, for the log
 
   explicit Soak(unsigned seed) : keys(seed) {
     g->platform = &platform;
     Form_Load(*g, seed);
+  }
+  ~Soak() {
+    std::cout << "soak: " << ticks << " ticks; by mode:";
+    for (std::size_t m = 0; m < ticksInMode.size(); ++m) std::cout << ' ' << m << ':' << ticksInMode[m];
+    std::cout << "; map " << g->mapNo << '\n';
   }
 
   void script(const std::string& text) {
@@ -122,6 +130,7 @@ struct Soak {
       }
       runner.tick();
       if (key) runner.keyUp(key);
+      if (g->gameMode >= 0 && g->gameMode <= 9) ++ticksInMode[static_cast<std::size_t>(g->gameMode)];
       if (const std::string why = broken(); !why.empty())
         FAIL() << where << ", tick " << t << ": " << why;
       if (t % kSample == 0) {
