@@ -61,4 +61,25 @@ inline std::string bytesOf(const std::uint8_t* data, std::size_t size) {
   return std::string(reinterpret_cast<const char*>(data), size);
 }
 
+// One input as the game file `name` of a game that lives through the run,
+// read by `reader(game, bytes)`: a reader either reads it or refuses it with
+// AssetError, and nothing else may happen.
+template <class Reader>
+int readAsGameFile(const std::string& name, const std::uint8_t* data, std::size_t size, Reader reader) {
+  static test::FakePlatform platform;
+  static const auto g = [] {
+    auto s = std::make_unique<GameState>();
+    s->platform = &platform;
+    s->currencyUnit = "G";  // the price lines of the scenario table are built with it
+    return s;
+  }();
+  std::string& bytes = platform.files[name];
+  bytes = bytesOf(data, size);
+  try {
+    reader(*g, bytes);
+  } catch (const AssetError&) {
+  }
+  return 0;
+}
+
 }  // namespace lv::fuzz

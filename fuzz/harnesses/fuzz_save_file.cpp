@@ -13,14 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform.files["Save1"] = fuzz::bytesOf(data, size);
   platform.logLines.clear();
   platform.calls.clear();
-  auto g = std::make_unique<GameState>();
-  g->platform = &platform;
-  g->tileAttr = started->tileAttr;
+  // Games that live through the run: a load sets every value a save holds.
+  static const auto g = std::make_unique<GameState>();
+  static const auto again = std::make_unique<GameState>();
+  g->platform = again->platform = &platform;
+  g->tileAttr = again->tileAttr = started->tileAttr;
   if (!fileload(*g, "Save1")) return 0;
   if (!filesave(*g, "Save2")) return 0;  // a name with no Shift-JIS form
-  auto again = std::make_unique<GameState>();
-  again->platform = &platform;
-  again->tileAttr = started->tileAttr;
   if (!fileload(*again, "Save2") || !filesave(*again, "Save3")) std::abort();  // its own save refused
   if (platform.files["Save2"] != platform.files["Save3"]) std::abort();        // not the same bytes
   return 0;

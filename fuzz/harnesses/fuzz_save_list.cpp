@@ -9,10 +9,14 @@
 using namespace lv;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  test::FakePlatform platform;
+  static test::FakePlatform platform;
   platform.files["Savelist."] = fuzz::bytesOf(data, size);
-  auto g = std::make_unique<GameState>();
-  g->platform = &platform;
+  static const auto g = [] {
+    auto s = std::make_unique<GameState>();
+    s->platform = &platform;
+    return s;
+  }();
+  platform.logLines.clear();
   if (!セーブ一覧読み込み(*g)) return 0;
   for (int k = 0; k <= 2; ++k) {
     const int level = g->saveLevel[k], map = g->saveMap[k];

@@ -8,11 +8,15 @@
 using namespace lv;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  test::FakePlatform platform;
+  static test::FakePlatform platform;
   platform.files["Speed."] = fuzz::bytesOf(data, size);
   platform.files["fontcfg.txt"] = platform.files["Speed."];
-  auto g = std::make_unique<GameState>();
-  g->platform = &platform;
+  static const auto g = [] {
+    auto s = std::make_unique<GameState>();
+    s->platform = &platform;
+    return s;
+  }();
+  platform.logLines.clear();
   readSpeedFile(*g);
   if (フォント設定読み込み(*g) && (g->fontOffsetX < -10 || g->fontOffsetX > 10 || g->fontOffsetY < -10 ||
                                    g->fontOffsetY > 10))

@@ -1,15 +1,8 @@
-// The start-position file's reader: it reads or throws AssetError, nothing else.
-#include "field/map_files.h"
+// The reader of the start-position file.
 #include "fuzz_game.h"
-
-using namespace lv;
+#include "field/map_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static auto g = std::make_unique<GameState>();
-  const std::string bytes = fuzz::bytesOf(data, size);
-  try {
-    readStartFile(*g, "map\\\\data\\\\st_pos1.", bytes);
-  } catch (const AssetError&) {
-  }
-  return 0;
+  return lv::fuzz::readAsGameFile("map\\data\\st_pos1.", data, size,
+                                  [](lv::GameState& g, const std::string& bytes) { lv::readStartFile(g, "map\\data\\st_pos1.", bytes); });
 }

@@ -1,21 +1,8 @@
-// The reader of text\scenario.txt: it reads or throws AssetError.
-#include "data/text_tables.h"
+// The reader of the scenario table text\scenario.txt.
 #include "fuzz_game.h"
-
-using namespace lv;
+#include "data/text_tables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static test::FakePlatform platform;
-  static auto g = [] {
-    auto s = std::make_unique<GameState>();
-    s->platform = &platform;
-    s->currencyUnit = "G";
-    return s;
-  }();
-  platform.files["text\\scenario.txt"] = fuzz::bytesOf(data, size);
-  try {
-    シナリオデータ(*g);
-  } catch (const AssetError&) {
-  }
-  return 0;
+  return lv::fuzz::readAsGameFile("text\\scenario.txt", data, size,
+                                  [](lv::GameState& g, const std::string&) { lv::シナリオデータ(g); });
 }

@@ -1,21 +1,8 @@
-// The reader of text\staffroll.txt: it reads or throws AssetError.
-#include "data/text_tables.h"
+// The reader of the staff roll text\staffroll.txt.
 #include "fuzz_game.h"
-
-using namespace lv;
+#include "data/text_tables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static test::FakePlatform platform;
-  static auto g = [] {
-    auto s = std::make_unique<GameState>();
-    s->platform = &platform;
-    s->currencyUnit = "G";
-    return s;
-  }();
-  platform.files["text\\staffroll.txt"] = fuzz::bytesOf(data, size);
-  try {
-    staffRollData(*g);
-  } catch (const AssetError&) {
-  }
-  return 0;
+  return lv::fuzz::readAsGameFile("text\\staffroll.txt", data, size,
+                                  [](lv::GameState& g, const std::string&) { lv::staffRollData(g); });
 }
