@@ -101,11 +101,10 @@ struct Writer {
   }
 };
 
-// Reads the lines after the name. With `apply` false it only checks them.
+// Reads the lines after the name, noting the first that is out of range.
 struct Reader {
-  Reader(const std::vector<std::string>& fileLines, bool applyValues) : lines(fileLines), apply(applyValues) {}
+  explicit Reader(const std::vector<std::string>& fileLines) : lines(fileLines) {}
   const std::vector<std::string>& lines;
-  bool apply;
   std::size_t next = 1;  // line 1 is the name
   std::size_t badLine = 0;  // 1-based; 0 = all well
   std::string problem;
@@ -122,14 +121,11 @@ struct Reader {
       badLine = next, problem = "value " + std::to_string(value) + " out of range";
     return value;
   }
-  void one(int& value, int lo, int hi) {
-    const int v = take(lo, hi);
-    if (apply) value = v;
-  }
+  void one(int& value, int lo, int hi) { value = take(lo, hi); }
   void wide(std::int32_t& value) {
     const int high = take(0, kAny);
     const int low = take(0, kAny);
-    if (apply) value = high * kWideBase + low;
+    value = high * kWideBase + low;
   }
 };
 
@@ -207,7 +203,7 @@ bool readSave(GameState& g, const std::string& ファイル名, GameState& trial
   }
   lines = splitLines(bytes);
   const auto name = cp932ToUtf8(lines.empty() ? std::string() : lines[0]);
-  Reader check{lines, true};
+  Reader check{lines};
   saveLayout(trial, check);
   if (!name && !check.badLine) check.badLine = 1, check.problem = "the hero's name is not Shift-JIS text";
   if (check.badLine) {
@@ -260,7 +256,7 @@ bool fileload(GameState& g, const std::string& ファイル名) {
   if (!readSave(g, ファイル名, *trial, lines)) return false;
   g.memberName[0] = trial->memberName[0];
   g.nameTable[0] = trial->memberName[0];
-  Reader load{lines, true};
+  Reader load{lines};
   saveLayout(g, load);
   if (g.artLearned[1] == 1)
     revealSecretArtSpell(g);
