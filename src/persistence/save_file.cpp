@@ -193,33 +193,46 @@ std::string senseProblem(GameState& g, GameState& trial) {
   return "";
 }
 
-// Reads and checks the file; on success `trial` holds what it saved and
-// `lines` the file's lines.
-bool readSave(GameState& g, const std::string& ファイル名, GameState& trial, std::vector<std::string>& lines) {
-  std::string bytes;
-  if (!g.platform->readFile(ファイル名, bytes)) {
-    g.platform->log("cannot read " + ファイル名);
-    return false;
-  }
+// Checks a save's bytes (`label` names them in the log); on success `trial`
+// holds what they save and `lines` their lines.
+bool parseSave(GameState& g, const std::string& label, const std::string& bytes, GameState& trial,
+               std::vector<std::string>& lines) {
   lines = splitLines(bytes);
   const auto name = cp932ToUtf8(lines.empty() ? std::string() : lines[0]);
   Reader check{lines};
   saveLayout(trial, check);
   if (!name && !check.badLine) check.badLine = 1, check.problem = "the hero's name is not Shift-JIS text";
   if (check.badLine) {
-    g.platform->log("cannot load " + ファイル名 + " line " + std::to_string(check.badLine) + ": " + check.problem);
+    g.platform->log("cannot load " + label + " line " + std::to_string(check.badLine) + ": " + check.problem);
     return false;
   }
   trial.memberName[0] = *name;
   trial.tileAttr = g.tileAttr;
   if (const std::string problem = senseProblem(g, trial); !problem.empty()) {
-    g.platform->log("cannot load " + ファイル名 + ": " + problem);
+    g.platform->log("cannot load " + label + ": " + problem);
     return false;
   }
   return true;
 }
 
+// Reads and checks the file, as parseSave.
+bool readSave(GameState& g, const std::string& ファイル名, GameState& trial, std::vector<std::string>& lines) {
+  std::string bytes;
+  if (!g.platform->readFile(ファイル名, bytes)) {
+    g.platform->log("cannot read " + ファイル名);
+    return false;
+  }
+  return parseSave(g, ファイル名, bytes, trial, lines);
+}
+
 }  // namespace
+
+std::optional<SaveSummary> checkSaveText(GameState& g, const std::string& label, const std::string& bytes) {
+  const auto trial = std::make_unique<GameState>();
+  std::vector<std::string> lines;
+  if (!parseSave(g, label, bytes, *trial, lines)) return std::nullopt;
+  return SaveSummary{trial->level[0], trial->mapNo};
+}
 
 std::optional<std::string> saveText(GameState& g) {
   const auto name = utf8ToCp932(g.memberName[0]);

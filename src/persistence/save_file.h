@@ -29,6 +29,8 @@ struct SaveSummary {
 // Checks the file as fileload does without touching the game: its level and
 // map when it would load, none (and a log line) when it would be refused.
 std::optional<SaveSummary> checkSaveFile(GameState& g, const std::string& ファイル名);
+// The same for a save's bytes; `label` names them in the log line.
+std::optional<SaveSummary> checkSaveText(GameState& g, const std::string& label, const std::string& bytes);
 
 // Reads the file into the game: the hero's name into memberName[0] and
 // nameTable[0], the values in their order, and member 1's first spell shown

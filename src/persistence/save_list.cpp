@@ -76,11 +76,16 @@ bool saveGame(GameState& g, int k) {
   // so that the list follows the save at once.
   const auto save = saveText(g);
   if (!save) return false;
+  const std::string name = saveFileName(k);
+  // A game that would not load again must not replace the save before it.
+  if (!checkSaveText(g, "the new " + name, *save)) {
+    g.platform->log("not saved into " + name + "; the save before it is kept");
+    return false;
+  }
   PersistenceState list = g;
   list.saveLevel[k] = g.level[0];
   list.saveMap[k] = g.mapNo;
   const std::string listText = saveListText(list);
-  const std::string name = saveFileName(k);
   if (!g.platform->writeFile(name, *save)) {
     g.platform->log("cannot write " + name + "; the save before it is kept");
     return false;

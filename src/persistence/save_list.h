@@ -21,7 +21,7 @@ bool writeSaveListText(GameState& g, const std::string& bytes);
 // Saves the game into slot k (0..2): the save file, then the list with the
 // slot's new level and map. The members change only when both are written;
 // false (and a log line) otherwise, with the previous save file kept when
-// the new one could not be written.
+// the new one could not be written or would not load again.
 bool saveGame(GameState& g, int k);
 
 // Makes the list agree with the save files: a slot whose file loads gets

@@ -336,8 +336,8 @@ TEST_F(SaveFile, ListEntriesThatDisagreeWithTheirSavesAreRebuilt) {
   }
 }
 
-// A save that cannot be written keeps the save before it, and the list in
-// memory stays as the list on disk; a save written whose list entry could
+// A save that cannot be written (or would not load again) keeps the save
+// before it, and the list in memory stays as the list on disk; a save written whose list entry could
 // not follow is found at the next start.
 TEST_F(SaveFile, AFailedSaveChangesNothingTheListDoesNotHold) {
   g->saveLevel = {kEmptySaveSlot, kEmptySaveSlot, kEmptySaveSlot};
@@ -353,6 +353,11 @@ TEST_F(SaveFile, AFailedSaveChangesNothingTheListDoesNotHold) {
   EXPECT_EQ(platform.files["Save1"], oldSave);
   EXPECT_EQ(platform.files["Savelist."], oldList);
   EXPECT_EQ(g->saveLevel[0], 10);
+
+  g->hp[0] = 9408;  // a game gone wrong would not load again
+  EXPECT_FALSE(saveGame(*g, 0));
+  EXPECT_EQ(platform.files["Save1"], oldSave);
+  g->hp[0] = 100;
 
   platform.unwritable = {"Savelist."};
   EXPECT_FALSE(saveGame(*g, 0));
