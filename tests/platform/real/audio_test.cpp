@@ -117,5 +117,17 @@ TEST_F(DiskAudio, StoppingTheEffectSilencesIt) {
   EXPECT_LT(closeAndListen().loudSamples, 8192);
 }
 
+// A piece whose length cannot be read is refused when it is opened, as the
+// headless platform refuses it, so the game leaves it silent rather than
+// handing it to the synthesizer again at every poll.
+TEST_F(DiskAudio, APieceThatIsNoMidiFileIsRefused) {
+  dir.write("midi/myhousen.mid", "MThd garbage, not a piece of music");
+  dir.write("midi/garbage.mid", std::string(4096, '\x7f'));
+  EXPECT_FALSE(platform->musicOpen("midi\\myhousen.mid"));
+  EXPECT_FALSE(platform->musicOpen("midi\\garbage.mid"));
+  std::string mode;
+  EXPECT_FALSE(platform->musicStatus(mode));
+}
+
 }  // namespace
 }  // namespace lv
