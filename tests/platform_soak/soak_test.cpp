@@ -3,7 +3,8 @@
 // 0..max, money and item numbers in range, a valid mode, the hero on a cell
 // the walk allows whenever the field is shown, and never a long stretch in
 // which no key changes anything. Runs in the sanitizer build too; the
-// budgets fit a CI run, LV_SOAK_TICKS and LV_SOAK_MAP_TICKS make them longer.
+// budgets fit a CI run, LV_SOAK_TICKS and LV_SOAK_MAP_TICKS make them longer
+// and LV_SOAK_SEED plays other keys.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -154,7 +155,7 @@ long budget(const char* name, long fallback) {
 
 // The first start: the setup, a hero named, the opening, then the game.
 TEST(Soak, RandomKeysFromANewGame) {
-  Soak s(7);
+  Soak s(static_cast<unsigned>(budget("LV_SOAK_SEED", 7)));
   s.script(
       "tick 1\npress Down\npress Return\npress Return\nuntil sceneStep == 4\npress Return\n"
       "until menuScreen == 5\nuntil gameMode == 3\npress Down\npress Down\npress Down\npress Return\n"
@@ -165,7 +166,7 @@ TEST(Soak, RandomKeysFromANewGame) {
 
 // Every map from its first start, a strong party so that battles end.
 TEST(Soak, RandomKeysOnEveryMap) {
-  Soak s(11);
+  Soak s(static_cast<unsigned>(budget("LV_SOAK_SEED", 7)) + 4);
   s.script("tick 1\n");
   s.g->memberName[0] = s.g->nameTable[0] = "レン";
   for (int map = 1; map <= 55; ++map) {
