@@ -18,16 +18,21 @@ void openFiles(F& f, int row) {
   ASSERT_EQ(f.g.menuScreen, row == 4 ? 7 : 6);
 }
 
+// Empty slots, and the party on map 24 where saving is possible.
+void onMap24WithEmptySlots(GameState& g) {
+  for (int k = 0; k < 3; ++k) g.saveMap[k] = kEmptySaveSlot;
+  g.mapNo = 24;
+  g.playerX = 12;
+  g.playerY = 9;
+}
+
 // Saving from the field writes the slot and the save list and walking
 // resumes at once; loading it back after changes restores the game, so that
 // saving it again writes the very same bytes.
 TEST(FileMenu, SaveThenLoadRestoresTheGameByteForByte) {
   F f;
   GameState& g = f.g;
-  for (int k = 0; k < 3; ++k) g.saveMap[k] = kEmptySaveSlot;
-  g.mapNo = 24;
-  g.playerX = 12;
-  g.playerY = 9;
+  onMap24WithEmptySlots(g);
   g.gold = 4321;
   g.inventory[0] = 13;
   g.weaponId[1] = 4;
@@ -70,10 +75,7 @@ TEST(FileMenu, ASaveThatCannotBeWrittenSaysSo) {
     SCOPED_TRACE(failing);
     F f;
     GameState& g = f.g;
-    for (int k = 0; k < 3; ++k) g.saveMap[k] = kEmptySaveSlot;
-    g.mapNo = 24;
-    g.playerX = 12;
-    g.playerY = 9;
+    onMap24WithEmptySlots(g);
     f.platform.files["Save1"] = "the save before";
     f.platform.unwritable = {failing};
     openFiles(f, 4);
