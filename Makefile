@@ -42,8 +42,10 @@ test-fuzz: all
 fuzz: all
 	JOBS=$(JOBS) bash scripts/fuzz.sh --seconds $(FUZZ_SECONDS)
 
+# make bench  every performance goal measured on this machine: build/bench/report.md
 bench: all
-	cmake --build $(BUILD) --target lv_bench && $(BUILD)/bench/lv_bench
+	cmake --build $(BUILD) --target lv_bench
+	python3 tools/perf/bench_report.py --build $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

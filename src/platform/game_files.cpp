@@ -119,7 +119,7 @@ std::size_t fileSizeLimit(const std::string& path) {
     std::size_t bytes;
   };
   constexpr Limit kLimits[] = {
-      {".png", 64 * kMiB}, {".wav", 64 * kMiB}, {".mid", 8 * kMiB}, {".ttf", 64 * kMiB},
+      {".png", 64 * kMiB}, {".wav", 64 * kMiB}, {".ogg", 64 * kMiB}, {".mid", 8 * kMiB}, {".ttf", 64 * kMiB},
   };
   for (const Limit& l : kLimits) {
     const std::size_t n = std::strlen(l.ending);
