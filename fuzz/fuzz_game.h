@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "frame/startup.h"
+#include "app/startup.h"
 #include "support/fake_platform.h"
 
 namespace lv::fuzz {

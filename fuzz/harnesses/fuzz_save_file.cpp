@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const auto again = std::make_unique<GameState>();
   g->platform = again->platform = &platform;
   g->tileAttr = again->tileAttr = started->tileAttr;
+  g->savePlaceCheck = again->savePlaceCheck = started->savePlaceCheck;
   if (!fileload(*g, "Save1")) return 0;
   if (!filesave(*g, "Save2")) return 0;  // a name with no Shift-JIS form
   if (!fileload(*again, "Save2") || !filesave(*again, "Save3")) std::abort();  // its own save refused

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "fuzz_game.h"
-#include "persistence/persistence_state.h"
+#include "core/persistence_state.h"
 #include "persistence/save_list.h"
 
 using namespace lv;

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/startup.h"  // AssetError
+#include "core/asset_error.h"
 
 namespace lv {
 
@@ -32,7 +32,9 @@ int readStartFile(FieldState& f, const std::string& name, std::string_view bytes
 void readAttrFile(FieldState& f, const std::string& name, std::string_view bytes);
 
 // --- Through the platform, from "map\data\" ----------------------------------
+// Reads the map file `fileName` into the tile map.
 void マップデータ読み込み(GameState& g, const std::string& fileName);
+// Reads the event file `fileName`: the event slots of the map.
 void マップイベント発生位置読み込み(GameState& g, const std::string& fileName);
 // Reads the start file, then re-applies the lasting changes.
 void スタート読み込み(GameState& g, const std::string& fileName);
@@ -53,5 +55,12 @@ int tileAt(const FieldState& f, int x, int y);
 
 // "map\data\" + name, as the readers open it.
 std::string mapDataPath(const std::string& name);
+
+// Whether a save being loaded (`trial`, holding its values) has the hero
+// stand where the field lets him: its map set is read into `trial` as
+// resuming would show it (lasting changes too), and the place must be inside
+// the map's grid, not a wall, water only when sailing and only water then,
+// unless it is one of the map's start positions. "" when it is, else why not.
+std::string savePlaceProblem(GameState& g, GameState& trial);
 
 }  // namespace lv

@@ -6,17 +6,10 @@
 #include <vector>
 
 #include "data/game_tables.h"
-#include "field/map_files.h"
-#include "field/number_code.h"
-#include "field/walking.h"
-#include "frame/main_loop.h"
+#include "core/number_code.h"
 #include "persistence/file_text.h"
 #include "persistence/save_list.h"
-#include "platform/platform.h"
-#include "presentation/sound.h"
-#include "presentation/screen_ops.h"
-#include "presentation/surface_ops.h"
-#include "presentation/text.h"
+#include "core/platform.h"
 
 namespace lv {
 
@@ -134,22 +127,8 @@ int nameFieldLength(const GameState& g) {
   return std::max(g.nameMax, static_cast<int>(utf8Chars(g.defaultHeroName).size()));
 }
 
-// Whether the hero may stand on (x, y) of the map set loaded into `f`, whose
-// map file gave `size`: inside the grid, on a cell the walk lets the hero
-// onto (not a wall; water only when sailing, and only water then), or on one
-// of the map's start positions, where the game itself puts the hero.
-bool standable(const FieldState& f, const Arr<int, kMaxTileValue>& attr, MapSize size, int starts, int x,
-               int y, bool sailing) {
-  constexpr int kWall = 1, kWater = 3;
-  if (x < 0 || y < 0 || x >= size.width || y >= size.height) return false;
-  for (int k = 0; k < starts && k < kStartCount; ++k)
-    if (f.startX[k] == x && f.startY[k] == y) return true;
-  const int a = attr[static_cast<std::size_t>(std::clamp(tileAt(f, x, y), 0, kMaxTileValue))];
-  return sailing ? a == kWater : a != kWall && a != kWater;
-}
-
 // What makes a save that passed the ranges unusable, or "" when it is sound.
-// `trial` holds the save's values; its map set is read to check the place.
+// `trial` holds the save's values.
 std::string senseProblem(GameState& g, GameState& trial) {
   auto member = [](int m) { return "member " + std::to_string(m + 1) + "'s "; };
   for (int m = 0; m <= 3; ++m) {
@@ -167,29 +146,8 @@ std::string senseProblem(GameState& g, GameState& trial) {
     return "the hero's name has " + std::to_string(nameLength) + " characters, more than " +
            std::to_string(nameFieldLength(g));
 
-  // The saved map as resuming would show it: its files, the lasting changes.
-  const std::string id = ファイル名ID変換(trial.mapNo);
-  const int mapNo = trial.mapNo;
-  MapSize size;
-  int starts = 0;
-  try {
-    std::string bytes;
-    const std::string mapName = mapDataPath("map" + id + ".");
-    if (!g.platform->readFile(mapName, bytes)) return "its map " + mapName + " cannot be read";
-    size = readMapFile(trial, mapName, bytes);
-    const std::string eventName = mapDataPath("event" + id + ".");
-    if (g.platform->readFile(eventName, bytes)) readEventFile(trial, eventName, bytes);
-    const std::string startName = mapDataPath("st_pos" + id + ".");
-    if (g.platform->readFile(startName, bytes)) starts = readStartFile(trial, startName, bytes);
-  } catch (const AssetError& e) {
-    return std::string("its map set is damaged: ") + e.what();
-  }
-  trial.mapNo = mapNo;
-  fin_prces(trial);
-  if (!standable(trial, g.tileAttr, size, starts, trial.playerX, trial.playerY, trial.boatState == 2))
-    return "position (" + std::to_string(trial.playerX) + ", " + std::to_string(trial.playerY) +
-           ") is no place to stand on map " + std::to_string(mapNo) + " (" + std::to_string(size.width) + " x " +
-           std::to_string(size.height) + (trial.boatState == 2 ? ", sailing)" : ")");
+  // Where the hero stands is the field's to judge.
+  if (g.savePlaceCheck) return g.savePlaceCheck(g, trial);
   return "";
 }
 
@@ -216,13 +174,13 @@ bool parseSave(GameState& g, const std::string& label, const std::string& bytes,
 }
 
 // Reads and checks the file, as parseSave.
-bool readSave(GameState& g, const std::string& ファイル名, GameState& trial, std::vector<std::string>& lines) {
+bool readSave(GameState& g, const std::string& fileName, GameState& trial, std::vector<std::string>& lines) {
   std::string bytes;
-  if (!g.platform->readFile(ファイル名, bytes)) {
-    g.platform->log("cannot read " + ファイル名);
+  if (!g.platform->readFile(fileName, bytes)) {
+    g.platform->log("cannot read " + fileName);
     return false;
   }
-  return parseSave(g, ファイル名, bytes, trial, lines);
+  return parseSave(g, fileName, bytes, trial, lines);
 }
 
 }  // namespace
@@ -246,27 +204,27 @@ std::optional<std::string> saveText(GameState& g) {
   return std::move(w.bytes);
 }
 
-bool filesave(GameState& g, const std::string& ファイル名) {
+bool filesave(GameState& g, const std::string& fileName) {
   const auto text = saveText(g);
   if (!text) return false;
-  if (g.platform->writeFile(ファイル名, *text)) return true;
-  g.platform->log("cannot write " + ファイル名 + " in the game's folder");
+  if (g.platform->writeFile(fileName, *text)) return true;
+  g.platform->log("cannot write " + fileName + " in the game's folder");
   return false;
 }
 
-std::optional<SaveSummary> checkSaveFile(GameState& g, const std::string& ファイル名) {
+std::optional<SaveSummary> checkSaveFile(GameState& g, const std::string& fileName) {
   const auto trial = std::make_unique<GameState>();
   std::vector<std::string> lines;
-  if (!readSave(g, ファイル名, *trial, lines)) return std::nullopt;
+  if (!readSave(g, fileName, *trial, lines)) return std::nullopt;
   return SaveSummary{trial->level[0], trial->mapNo};
 }
 
-bool fileload(GameState& g, const std::string& ファイル名) {
+bool fileload(GameState& g, const std::string& fileName) {
   // Everything is checked on a scratch game first: a refused file leaves
   // this one exactly as it was. The lines checked are the lines applied.
   const auto trial = std::make_unique<GameState>();
   std::vector<std::string> lines;
-  if (!readSave(g, ファイル名, *trial, lines)) return false;
+  if (!readSave(g, fileName, *trial, lines)) return false;
   g.memberName[0] = trial->memberName[0];
   g.nameTable[0] = trial->memberName[0];
   Reader load{lines};
@@ -276,40 +234,6 @@ bool fileload(GameState& g, const std::string& ファイル名) {
   else
     hideSecretArtSpell(g);
   return true;
-}
-
-void sayRefusal(GameState& g, const std::string& text) {
-  constexpr int kRefusal = 2;
-  Soundpl(g, kRefusal);
-  g.msgbx.visible = true;
-  clearSurface(g.msgbx);
-  Fprces(g, 0, 0, "Ｃ7" + text, kMsgbxSlot);
-}
-
-void セーブファイル展開(GameState& g) {
-  constexpr int kDown = 2, kTitleList = 0;
-  総合(g, 0);
-  g.msgbx.visible = false;  // an earlier refusal's line
-  if (!fileload(g, saveFileName(g.fileCursor))) {
-    if (g.fileScreenKind == kTitleList) {
-      flllll(g);
-      sayRefusal(g, kLoadRefused);
-    } else {
-      // The game in play is untouched: its field again, the line on it
-      // until a key is pressed.
-      mapdisp2(g);
-      bitBlt(g.Buffer1, 0, 0, 800, 576, g.buffer2, 0, 0, Rop::Copy);
-      画面描き換え(g);
-      sayRefusal(g, kLoadRefused);
-      g.keyWaitNext = 4;
-      総合(g, 2);
-    }
-    return;
-  }
-  loadMapSet(g, g.mapNo);
-  g.facing = kDown;
-  f_bgm(g, g.mapNo);
-  mapdisp3(g);
 }
 
 }  // namespace lv

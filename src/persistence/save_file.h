@@ -4,22 +4,17 @@
 #include <optional>
 #include <string>
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv {
-
-// The one-line messages of a save that could not be written and of one
-// that cannot be loaded.
-inline constexpr const char* kSaveFailed = "保存できませんでした";
-inline constexpr const char* kLoadRefused = "このファイルは読み込めませんでした";
 
 // The bytes of a save of the game; none (and a log line) when the hero's
 // name has no Shift-JIS form.
 std::optional<std::string> saveText(GameState& g);
-// Writes the game to the file `ファイル名`, replacing it. False (and a log
+// Writes the game to the file `fileName`, replacing it. False (and a log
 // line) when the hero's name has no Shift-JIS form or the file cannot be
 // written.
-bool filesave(GameState& g, const std::string& ファイル名);
+bool filesave(GameState& g, const std::string& fileName);
 
 // What the save list shows of a save.
 struct SaveSummary {
@@ -28,7 +23,7 @@ struct SaveSummary {
 };
 // Checks the file as fileload does without touching the game: its level and
 // map when it would load, none (and a log line) when it would be refused.
-std::optional<SaveSummary> checkSaveFile(GameState& g, const std::string& ファイル名);
+std::optional<SaveSummary> checkSaveFile(GameState& g, const std::string& fileName);
 // The same for a save's bytes; `label` names them in the log line.
 std::optional<SaveSummary> checkSaveText(GameState& g, const std::string& label, const std::string& bytes);
 
@@ -40,19 +35,9 @@ std::optional<SaveSummary> checkSaveText(GameState& g, const std::string& label,
 // line, and the game as it was. So does one that makes no sense as a game:
 // a level or maximum HP below 1, HP above its maximum, a party not of 1 to
 // 4, an empty hero's name or one longer than the name entry allows, or a
-// place the hero cannot stand on (outside the map's grid, a wall, water
-// unless sailing, land while sailing; a start position of the map always
-// counts).
-bool fileload(GameState& g, const std::string& ファイル名);
-
-// The buzzer, and `text` as the one line of the message window.
-void sayRefusal(GameState& g, const std::string& text);
-
-// Loads slot fileCursor and resumes it: the saved map's files, facing down,
-// the map's music, and the field opened around the saved position. A save
-// that does not load is refused with sound 2 and the line kLoadRefused in
-// the message window, and leaves the game as it was: the title's file list
-// again, or the current field with the line until a key is pressed.
-void セーブファイル展開(GameState& g);
+// place the hero cannot stand on, as g.savePlaceCheck tells (the field's
+// check: outside the map's grid, a wall, water unless sailing, land while
+// sailing; a start position of the map always counts).
+bool fileload(GameState& g, const std::string& fileName);
 
 }  // namespace lv

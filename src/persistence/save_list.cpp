@@ -1,9 +1,9 @@
 #include "persistence/save_list.h"
 
-#include "field/number_code.h"
+#include "core/number_code.h"
 #include "persistence/file_text.h"
+#include "core/platform.h"
 #include "persistence/save_file.h"
-#include "platform/platform.h"
 
 namespace lv {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "frame/main_loop.h"
+#include "app/main_loop.h"
 #include "platform/desktop_keys.h"
 #include "platform/game_files.h"
 #include "platform/midi_length.h"

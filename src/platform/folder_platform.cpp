@@ -46,10 +46,8 @@ bool FolderPlatform::writeFile(const std::string& gameName, const std::string& b
   bool exists = false;
   const std::string path = pathOf(gameName, exists);
   if (path.empty()) return false;
-  std::string error;
-  if (writeWholeFile(path, bytes, error)) return true;
-  log(error);  // each failed write: the player was told of each
-  return false;
+  // The game reports a failed write, naming the file: one message, not two.
+  return writeWholeFile(path, bytes);
 }
 
 bool FolderPlatform::fileExists(const std::string& gameName) {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "frame/startup.h"
+#include "app/startup.h"
 #include "platform/desktop_platform.h"
 #include "platform/instance_lock.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "frame/startup.h"
+#include "app/startup.h"
 #include "platform/headless_platform.h"
 #include "platform/runner.h"
 

@@ -1,4 +1,5 @@
 #include "persistence/save_file.h"
+#include "menus/windows.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +8,10 @@
 
 #include "data/game_tables.h"
 #include "field/map_files.h"
-#include "field/number_code.h"
+#include "core/number_code.h"
 #include "persistence/file_text.h"
 #include "persistence/save_list.h"
-#include "persistence/persistence_state.h"
+#include "core/persistence_state.h"
 #include "support/fake_platform.h"
 
 namespace lv {
@@ -30,6 +31,7 @@ struct SaveFile : ::testing::Test {
   // A game under way, on `s`.
   void fill(GameState& s) {
     s.platform = &platform;
+    s.savePlaceCheck = savePlaceProblem;
     s.spellName[32] = "スチールフィスト";
     s.spellText[32] = "敵1体に鋼鉄のパンチ";
     s.learnSpell[0][1] = 32;
@@ -223,6 +225,7 @@ TEST_F(SaveFile, SavesThatMakeNoSenseLoadNothing) {
     fill(*saved);
     auto loader = std::make_unique<GameState>();
     loader->platform = &platform;
+    loader->savePlaceCheck = savePlaceProblem;
     loader->mapNo = 7;
     loader->hp[0] = 5;
     c.change(*saved, *loader);
@@ -246,7 +249,7 @@ TEST_F(SaveFile, ResumeEntersTheSavedMap) {
   g->mapNo = 5;
   g->playerX = 3;
   g->playerY = 4;
-  g->facing = 0;
+  g->facing = Facing::Up;
   ASSERT_TRUE(filesave(*g, "Save2"));
   platform.files[mapDataPath("map5.")] = plainMap(8, 8);
   platform.files[mapDataPath("event5.")] = "5,1\r\n\"a\",1,1\r\n";
@@ -254,14 +257,14 @@ TEST_F(SaveFile, ResumeEntersTheSavedMap) {
   auto resumed = std::make_unique<GameState>();
   resumed->platform = &platform;
   resumed->fileCursor = 1;
-  resumed->facing = 3;
+  resumed->facing = Facing::Left;
   セーブファイル展開(*resumed);
   EXPECT_EQ(resumed->mapNo, 5);
   EXPECT_EQ(resumed->playerX, 3);  // the saved place, not a start position
   EXPECT_EQ(resumed->playerY, 4);
-  EXPECT_EQ(resumed->facing, 2);
+  EXPECT_EQ(resumed->facing, Facing::Down);
   EXPECT_EQ(resumed->tileMap[7][7], 98);  // "!!": the map was read
-  EXPECT_EQ(resumed->gameMode, 1);                // the field opens with a transition
+  EXPECT_EQ(resumed->gameMode, Mode::Transition);                // the field opens with a transition
   EXPECT_EQ(resumed->bgmFile, "midi\\ruin.mid");
 }
 
@@ -274,7 +277,7 @@ TEST_F(SaveFile, ResumingAFileThatDoesNotLoadIsRefused) {
   セーブファイル展開(*g);
   EXPECT_EQ(platform.calls.back(), "effectPlay se\\Buzzer.wav");
   EXPECT_EQ(g->mapNo, 9);
-  EXPECT_EQ(g->gameMode, 3);
+  EXPECT_EQ(g->gameMode, Mode::Menu);
   EXPECT_EQ(g->menuScreen, 5);
   EXPECT_TRUE(g->msgbx.visible) << "the refusal is told in the message window";
 }

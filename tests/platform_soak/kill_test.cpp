@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "field/map_change.h"
-#include "frame/startup.h"
+#include "app/startup.h"
 #include "menus/name_entry.h"
 #include "persistence/save_file.h"
 #include "persistence/save_list.h"

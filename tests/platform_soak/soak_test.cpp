@@ -20,8 +20,8 @@
 
 #include "field/field_state.h"
 #include "field/map_files.h"
-#include "frame/startup.h"
-#include "frame/main_loop.h"
+#include "app/startup.h"
+#include "core/vocabulary.h"
 #include "platform/headless_platform.h"
 #include "platform/runner.h"
 #include "../platform/temp_dir.h"
@@ -118,7 +118,8 @@ struct Soak {
 
   // `count` ticks of random keys; stops the test at the first broken invariant.
   void randomKeys(long count, const std::string& where) {
-    static constexpr int kKeys[] = {kVkReturn, kVkShift, kVkLeft, kVkUp, kVkRight, kVkDown};
+    static constexpr VirtualKey kKeys[] = {VirtualKey::Return, VirtualKey::Shift, VirtualKey::Left,
+                                           VirtualKey::Up,     VirtualKey::Right, VirtualKey::Down};
     constexpr long kSample = 250, kStuckSamples = 24;  // 6000 ticks without a change
     std::size_t last = fingerprintOf(*g);
     long still = 0;
@@ -126,7 +127,7 @@ struct Soak {
       const int roll = static_cast<int>(keys() % 10);
       int key = 0;
       if (roll < 6) {
-        key = kKeys[keys() % 6];
+        key = static_cast<int>(kKeys[keys() % 6]);
         runner.keyDown(key);
       }
       runner.tick();
