@@ -18,7 +18,7 @@
 #include <string>
 #include <type_traits>
 
-#include "field/field_state.h"
+#include "core/field_state.h"
 #include "field/map_files.h"
 #include "app/startup.h"
 #include "core/vocabulary.h"
@@ -91,7 +91,8 @@ struct Soak {
   // What must hold after every tick; "" when it does.
   std::string broken() const {
     const GameState& s = *g;
-    if (s.gameMode < 0 || s.gameMode > 9) return "mode " + std::to_string(s.gameMode);
+    const int mode = static_cast<int>(s.gameMode);
+    if (mode < 0 || mode > 9) return "mode " + std::to_string(mode);
     for (int m = 0; m <= 3; ++m)
       if (s.hp[m] < 0 || s.hp[m] > s.maxHp[m])
         return "member " + std::to_string(m + 1) + "'s HP " + std::to_string(s.hp[m]) + " of " +
@@ -103,7 +104,7 @@ struct Soak {
       if (s.weaponId[m] < 0 || s.weaponId[m] > 11 || s.armorId[m] < 0 || s.armorId[m] > 9 ||
           s.accessoryId[m] < 0 || s.accessoryId[m] > 5)
         return "equipment of member " + std::to_string(m + 1);
-    if (s.gameMode == 5) {
+    if (s.gameMode == Mode::Field) {
       constexpr int kWall = 1, kWater = 3;
       if (s.playerX < 0 || s.playerY < 0 || s.playerX >= kGridSize - 1 || s.playerY >= kGridSize - 1)
         return "the hero off the grid";
@@ -132,7 +133,8 @@ struct Soak {
       }
       runner.tick();
       if (key) runner.keyUp(key);
-      if (g->gameMode >= 0 && g->gameMode <= 9) ++ticksInMode[static_cast<std::size_t>(g->gameMode)];
+      if (const int mode = static_cast<int>(g->gameMode); mode >= 0 && mode <= 9)
+        ++ticksInMode[static_cast<std::size_t>(mode)];
       if (const std::string why = broken(); !why.empty())
         FAIL() << where << ", tick " << t << ": " << why;
       if (t % kSample == 0) {
@@ -142,7 +144,7 @@ struct Soak {
         last = now;
         if (still >= kStuckSamples)
           FAIL() << where << ", tick " << t << ": nothing changed for " << still * kSample
-                 << " ticks of keys (mode " << g->gameMode << ", menu " << g->menuScreen << ", scene "
+                 << " ticks of keys (mode " << static_cast<int>(g->gameMode) << ", menu " << g->menuScreen << ", scene "
                  << g->sceneNo << " step " << g->sceneStep << ")";
       }
     }

@@ -80,18 +80,18 @@ TEST(FileMenu, ASaveThatCannotBeWrittenSaysSo) {
     f.platform.unwritable = {failing};
     openFiles(f, 4);
     f.takeSounds();
-    f.press(F::kEnter);
+    f.press(Key::Enter);
     EXPECT_EQ(f.takeSounds(), std::vector<std::string>{"Buzzer.wav"});
     EXPECT_EQ(g.saveMap[0], kEmptySaveSlot);
     if (std::string(failing) == "Save1") {
       EXPECT_EQ(f.platform.files["Save1"], "the save before");
     }
     EXPECT_TRUE(g.msgbx.visible);
-    EXPECT_EQ(g.gameMode, 2) << "the line waits for a key";
-    g.keyCode = F::kEnter;
+    EXPECT_EQ(g.gameMode, Mode::KeyWait) << "the line waits for a key";
+    g.keyCode = Key::Enter;
     total_Timer(g);
     EXPECT_FALSE(g.msgbx.visible);
-    EXPECT_EQ(g.gameMode, 5);
+    EXPECT_EQ(g.gameMode, Mode::Field);
   }
 }
 
