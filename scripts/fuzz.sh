@@ -32,7 +32,11 @@ if [ ! -d "$game/map" ]; then
 fi
 
 test -f "$build/build.ninja" || CC=clang CXX=clang++ cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build "$build" -j "$jobs" >/dev/null
+if ! cmake --build "$build" -j "$jobs" >"$build/build.log" 2>&1; then
+  grep -E "error|Error" -A3 "$build/build.log" >&2
+  echo "fuzz: the harnesses do not build (all of it in $build/build.log)" >&2
+  exit 1
+fi
 
 # Seeds: the game folder's files by kind, and what the game writes itself.
 seeds="$build/seeds"

@@ -1,7 +1,7 @@
 // The text renderer and its markup, on a started game: any UTF-8 or not,
 // drawn into the message window and a run-time sized list window.
 #include "fuzz_game.h"
-#include "presentation/presentation_state.h"
+#include "core/presentation_state.h"
 #include "presentation/text.h"
 
 using namespace lv;
