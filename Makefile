@@ -3,13 +3,14 @@
 # make test   build everything and run every test, then the sanitizer build of the unit tests,
 #             then a short smoke of every fuzz harness (when clang is installed)
 # make fuzz   fuzz every reader of outside files for FUZZ_SECONDS each; report in build-fuzz/report.md
+# make playtest  the machine player over eight seeds; reports in build/playtest/
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps configure run test test-main test-asan test-fuzz fuzz bench clean
+.PHONY: all deps configure run test test-main test-asan test-fuzz fuzz bench playtest clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -50,6 +51,13 @@ fuzz: all
 bench: all
 	cmake --build $(BUILD) --target lv_bench
 	python3 tools/perf/bench_report.py --build $(BUILD)
+
+# The plots want Debian's matplotlib, which a Python of one's own may lack.
+PLOT_PYTHON ?= $(shell test -x /usr/bin/python3 && echo /usr/bin/python3 || echo python3)
+SEEDS ?= 1,2,3,4,5,6,7,8
+playtest: all
+	$(PLOT_PYTHON) tools/bot/playtest.py --bot $(BUILD)/bot/lorvendale-bot --game-dir $(BUILD)/game \
+	  --out $(BUILD)/playtest --seeds $(SEEDS) --jobs $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz
