@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "frame/main_loop.h"
@@ -41,7 +42,8 @@ double DesktopPlatform::nowMs() {
   return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
-DesktopPlatform::DesktopPlatform(std::string gameDir) : FolderPlatform(std::move(gameDir)) {}
+DesktopPlatform::DesktopPlatform(std::string gameDir, std::string saveDir, DesktopSettings settings)
+    : FolderPlatform(std::move(gameDir), std::move(saveDir)), settings_(std::move(settings)) {}
 
 DesktopPlatform::~DesktopPlatform() {
   if (audio_) {
@@ -53,12 +55,22 @@ DesktopPlatform::~DesktopPlatform() {
     Mix_Quit();
   }
   if (texture_) SDL_DestroyTexture(texture_);
+  controls_.stop();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
 
 std::string DesktopPlatform::soundFont() {
+  // The player's word first: --soundfont, then SDL_SOUNDFONTS, then the preferences.
+  const char* env = std::getenv("SDL_SOUNDFONTS");
+  for (const std::string& chosen : {settings_.soundFont, std::string(env ? env : ""), settings_.prefs.soundFont}) {
+    if (chosen.empty()) continue;
+    if (chosen.find(':') == std::string::npos && !fileIsThere(chosen.c_str()))
+      log("soundfont not found: " + chosen + "; looking for an installed one");
+    else
+      return chosen;
+  }
   for (const char* path : kSoundFonts)
     if (fileIsThere(path)) return path;
   return {};
@@ -69,11 +81,10 @@ bool DesktopPlatform::start(std::string& error) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     return false;
   }
-  window_ = SDL_CreateWindow(kCaption, 0, 0, kScreenWidth, kScreenHeight, SDL_WINDOW_HIDDEN);
-  if (!window_) {
-    error = std::string("cannot open the window: ") + SDL_GetError();
-    return false;
-  }
+  error = displayProblem();
+  if (!error.empty()) return false;
+  window_ = openGameWindow(kCaption, settings_.window, error);
+  if (!window_) return false;
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (renderer_)
@@ -104,6 +115,7 @@ bool DesktopPlatform::start(std::string& error) {
     else
       Mix_SetSoundFonts(font.c_str());
   }
+  startShell();
   return true;
 }
 
@@ -250,11 +262,17 @@ bool DesktopPlatform::presentDue(double now) {
 void DesktopPlatform::handleEvent(const SDL_Event& e, bool& quit) {
   switch (e.type) {
     case SDL_QUIT: quit = true; break;
-    case SDL_KEYDOWN: case SDL_KEYUP: input_.push_back(e); break;
-    case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_EXPOSED && !onScreen_.empty()) present(onScreen_);
+    case SDL_KEYDOWN: case SDL_KEYUP:
+      if (!windowKey(e)) controls_.take(e, nowMs(), input_);
       break;
-    default: break;
+    case SDL_WINDOWEVENT:
+      if ((e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) &&
+          !onScreen_.empty())
+        present(onScreen_);
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusChanged(false);
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focusChanged(true);
+      break;
+    default: controls_.take(e, nowMs(), input_); break;
   }
 }
 
@@ -264,14 +282,13 @@ void DesktopPlatform::deliverInput(GameState& g) {
   bool pressedThisTick = false;
   if (!input_.empty()) changeCheckMs_ = FramePacer::kChangeCheckMs;
   while (!input_.empty()) {
-    const SDL_Event& e = input_.front();
-    const int key = virtualKeyOf(e.key.keysym.sym, e.key.keysym.scancode);
-    if (e.type == SDL_KEYDOWN) {
-      Form_KeyDown(g, key, shiftStateOf(e.key.keysym.mod));
+    const KeyInput& k = input_.front();
+    if (k.down) {
+      Form_KeyDown(g, k.key, k.shift);
       pressedThisTick = true;
     } else {
       if (pressedThisTick && g.tickEnabled) break;
-      Form_KeyUp(g, key, shiftStateOf(e.key.keysym.mod));
+      Form_KeyUp(g, k.key, k.shift);
     }
     input_.pop_front();
   }
@@ -288,6 +305,15 @@ int DesktopPlatform::run(GameState& g) {
   bool changeCheckDue = false;
 
   while (!quit && !g.quitRequested) {
+    shellIdle();
+    if (paused_) {  // the window is away: no ticks, no music, until it comes back
+      SDL_Event e;
+      if (SDL_WaitEventTimeout(&e, 1000)) {
+        handleEvent(e, quit);
+        while (SDL_PollEvent(&e)) handleEvent(e, quit);
+      }
+      continue;
+    }
     now = nowMs();
     // Ticks that are due, each after the input that came before it. Stop
     // now and then to show what they drew.
@@ -339,12 +365,14 @@ int DesktopPlatform::run(GameState& g) {
     if (changeCheckDue) wake = std::min(wake, lastChangeCheck_ + changeCheckMs_);
     if (g.musicTimerEnabled && musicEnd >= 0) wake = std::min(wake, static_cast<double>(musicEnd));
     if (g.musicTimerEnabled && lengthUnknown) wake = std::min(wake, now + 100);
+    if (controls_.nextRepeatMs() >= 0) wake = std::min(wake, controls_.nextRepeatMs());
     SDL_Event e;
     const int waitMs = static_cast<int>(std::max(0.0, std::ceil(wake - now)));
     if (waitMs > 0 ? SDL_WaitEventTimeout(&e, waitMs) : SDL_PollEvent(&e)) {
       handleEvent(e, quit);
       while (SDL_PollEvent(&e)) handleEvent(e, quit);
     }
+    controls_.repeatDue(nowMs(), input_);
   }
   Form_Unload(g);
   return 0;

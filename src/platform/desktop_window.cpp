@@ -1,0 +1,126 @@
+#include "platform/desktop_window.h"
+
+#include <SDL_image.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+
+#include "platform/game_paths.h"
+#include "platform/pictures.h"
+#include "presentation/screen.h"
+
+namespace lv {
+
+int largestScaleFitting(int usableWidth, int usableHeight) {
+  return std::max(1, std::min(usableWidth / kScreenWidth, usableHeight / kScreenHeight));
+}
+
+SDL_Rect pictureRect(int w, int h, bool smooth) {
+  SDL_Rect r{0, 0, kScreenWidth, kScreenHeight};
+  if (smooth) {
+    // As large as fits, aspect kept (compare w/736 with h/544 without rounding).
+    if (static_cast<long>(w) * kScreenHeight <= static_cast<long>(h) * kScreenWidth) {
+      r.w = w;
+      r.h = static_cast<int>(static_cast<long>(w) * kScreenHeight / kScreenWidth);
+    } else {
+      r.h = h;
+      r.w = static_cast<int>(static_cast<long>(h) * kScreenWidth / kScreenHeight);
+    }
+  } else {
+    const int s = std::max(1, std::min(w / kScreenWidth, h / kScreenHeight));
+    r.w = kScreenWidth * s;
+    r.h = kScreenHeight * s;
+  }
+  r.x = (w - r.w) / 2;
+  r.y = (h - r.h) / 2;
+  return r;
+}
+
+std::string displayProblem() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return "no display: SDL has no video driver";
+  const std::string d = driver;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  // Without a display SDL falls back to drawing off screen, where nobody
+  // would see the game: say so instead (unless that was asked for).
+  if ((d == "offscreen" || d == "dummy") && !(asked && d == asked))
+    return "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set)";
+  return {};
+}
+
+SDL_Window* openGameWindow(const char* caption, const WindowChoice& choice, std::string& error) {
+  SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+  const int scale = choice.scale > 0 ? choice.scale : largestScaleFitting(usable.w, usable.h);
+  const int w = kScreenWidth * scale, h = kScreenHeight * scale;
+  Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
+  if (choice.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window = SDL_CreateWindow(caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!window) {
+    error = std::string("cannot open the window: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(window, kScreenWidth / 2, kScreenHeight / 2);
+  return window;
+}
+
+void setUpScaling(SDL_Renderer* renderer, SDL_Texture* picture, bool smooth) {
+  SDL_RenderSetLogicalSize(renderer, kScreenWidth, kScreenHeight);
+  SDL_RenderSetIntegerScale(renderer, smooth ? SDL_FALSE : SDL_TRUE);
+  SDL_SetTextureScaleMode(picture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+}
+
+bool toggleFullscreen(SDL_Window* window) {
+  const bool on = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window, on ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  return !on;
+}
+
+bool setWindowIconFromFile(SDL_Window* window, const std::string& path) {
+  SDL_Surface* icon = IMG_Load(path.c_str());
+  if (!icon) return false;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+  return true;
+}
+
+std::string screenshotName(std::time_t when) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  char buf[64];
+  std::strftime(buf, sizeof buf, "Lorvendale_%Y-%m-%d_%H-%M-%S", &local);
+  return std::string(buf) + ".png";
+}
+
+bool saveScreenshot(const std::string& dir, const std::vector<std::uint32_t>& pixels, std::string& path,
+                    std::string& error) {
+  if (pixels.size() != static_cast<std::size_t>(kScreenWidth) * kScreenHeight) {
+    error = "there is no picture yet";
+    return false;
+  }
+  if (!makeDirectories(dir)) {
+    error = "cannot make the folder " + dir;
+    return false;
+  }
+  const std::string first = screenshotName(std::time(nullptr));
+  const std::string stem = first.substr(0, first.size() - 4);
+  std::string name = first;
+  struct stat st {};
+  for (int n = 2; ::stat((dir + "/" + name).c_str(), &st) == 0 && n < 1000; ++n)
+    name = stem + "-" + std::to_string(n) + ".png";
+  path = dir + "/" + name;
+  return savePng(path, pixels, kScreenWidth, kScreenHeight, error);
+}
+
+void reportError(const std::string& message, SDL_Window* parent) {
+  std::cerr << "lorvendale: " << message << '\n';
+  const char* x = std::getenv("DISPLAY");
+  const char* wl = std::getenv("WAYLAND_DISPLAY");
+  if ((x && *x) || (wl && *wl) || parent)
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Lorvendale", message.c_str(), parent);
+}
+
+}  // namespace lv
