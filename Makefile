@@ -1,12 +1,13 @@
 # make        build the game, its tools, its assets and its tests
 # make run    build and start the game
 # make test   build everything and run every test, then the sanitizer build of the unit tests
+# make install  install the game under /usr/local (PREFIX=...; DESTDIR=... for a staging folder)
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps configure run test test-main test-asan bench clean
+.PHONY: all deps configure run test test-main test-asan bench install clean
 
 all: deps configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -31,6 +32,10 @@ test-asan: all
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L unit
+
+PREFIX ?= /usr/local
+install: all
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 bench: all
 	cmake --build $(BUILD) --target lv_bench && $(BUILD)/bench/lv_bench
