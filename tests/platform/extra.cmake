@@ -18,3 +18,12 @@ if(LV_XVFB_RUN AND TARGET lorvendale AND TARGET lorvendale-headless)
                    ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/window_test.py --game-dir ${LV_GAME_DIR})
   set_tests_properties(platform.window_under_xvfb PROPERTIES LABELS platform TIMEOUT 300 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE)
 endif()
+
+# The window on a desktop: scale, resize, fullscreen, key alternates, focus
+# pause, screenshots (a screen large enough for twice the picture).
+if(LV_XVFB_RUN AND TARGET lorvendale AND TARGET lorvendale-headless)
+  add_test(NAME platform.desktop_window_under_xvfb
+           COMMAND ${LV_XVFB_RUN} -a -s "-screen 0 1600x1200x24 -nolisten tcp"
+                   ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/desktop_window_test.py --game-dir ${LV_GAME_DIR})
+  set_tests_properties(platform.desktop_window_under_xvfb PROPERTIES LABELS platform TIMEOUT 300 RUN_SERIAL TRUE)
+endif()
