@@ -27,3 +27,11 @@ if(LV_XVFB_RUN AND TARGET lorvendale AND TARGET lorvendale-headless)
                    ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/desktop_window_test.py --game-dir ${LV_GAME_DIR})
   set_tests_properties(platform.desktop_window_under_xvfb PROPERTIES LABELS platform TIMEOUT 300 RUN_SERIAL TRUE)
 endif()
+
+# Both programs from the outside: options, no display, a file missing in play.
+if(LV_XVFB_RUN AND TARGET lorvendale AND TARGET lorvendale-headless)
+  add_test(NAME platform.programs_under_xvfb
+           COMMAND ${LV_XVFB_RUN} -a -s "-screen 0 1024x768x24 -nolisten tcp"
+                   ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/programs_test.py --game-dir ${LV_GAME_DIR})
+  set_tests_properties(platform.programs_under_xvfb PROPERTIES LABELS platform TIMEOUT 300 RUN_SERIAL TRUE)
+endif()
