@@ -35,3 +35,15 @@ if(LV_XVFB_RUN AND TARGET lorvendale AND TARGET lorvendale-headless)
                    ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/programs_test.py --game-dir ${LV_GAME_DIR})
   set_tests_properties(platform.programs_under_xvfb PROPERTIES LABELS platform TIMEOUT 300 RUN_SERIAL TRUE)
 endif()
+
+# The installed game: cmake --install into a temporary DESTDIR, the validators,
+# and the game run read-only as an unprivileged user with a temporary HOME.
+find_program(LV_DESKTOP_FILE_VALIDATE desktop-file-validate)
+find_program(LV_APPSTREAMCLI appstreamcli)
+if(LV_XVFB_RUN AND LV_BUILD_ASSETS AND TARGET lorvendale AND TARGET lorvendale-headless
+   AND LV_DESKTOP_FILE_VALIDATE AND LV_APPSTREAMCLI)
+  add_test(NAME platform.install_under_xvfb
+           COMMAND ${LV_XVFB_RUN} -a -s "-screen 0 1024x768x24 -nolisten tcp"
+                   ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/install_test.py --build-dir ${CMAKE_BINARY_DIR})
+  set_tests_properties(platform.install_under_xvfb PROPERTIES LABELS platform TIMEOUT 600 RUN_SERIAL TRUE)
+endif()
