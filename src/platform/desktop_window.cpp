@@ -17,27 +17,6 @@ int largestScaleFitting(int usableWidth, int usableHeight) {
   return std::max(1, std::min(usableWidth / kScreenWidth, usableHeight / kScreenHeight));
 }
 
-SDL_Rect pictureRect(int w, int h, bool smooth) {
-  SDL_Rect r{0, 0, kScreenWidth, kScreenHeight};
-  if (smooth) {
-    // As large as fits, aspect kept (compare w/736 with h/544 without rounding).
-    if (static_cast<long>(w) * kScreenHeight <= static_cast<long>(h) * kScreenWidth) {
-      r.w = w;
-      r.h = static_cast<int>(static_cast<long>(w) * kScreenHeight / kScreenWidth);
-    } else {
-      r.h = h;
-      r.w = static_cast<int>(static_cast<long>(h) * kScreenWidth / kScreenHeight);
-    }
-  } else {
-    const int s = std::max(1, std::min(w / kScreenWidth, h / kScreenHeight));
-    r.w = kScreenWidth * s;
-    r.h = kScreenHeight * s;
-  }
-  r.x = (w - r.w) / 2;
-  r.y = (h - r.h) / 2;
-  return r;
-}
-
 std::string displayProblem() {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver) return "no display: SDL has no video driver";

@@ -21,10 +21,6 @@ struct WindowChoice {
 // The largest whole multiple of the picture that fits within w x h, at least 1.
 int largestScaleFitting(int usableWidth, int usableHeight);
 
-// Where the picture goes in a drawable of w x h: centred, aspect kept;
-// a whole multiple unless smooth (then as large as fits).
-SDL_Rect pictureRect(int drawableWidth, int drawableHeight, bool smooth);
-
 // Checks that SDL found a real display (not its offscreen stand-in, unless
 // asked for); "" when it did, else the message.
 std::string displayProblem();

@@ -193,6 +193,18 @@ def main():
             print("the game said:\n" + output)
     if status != 0:
         fail("the game ended with status %d" % status)
+
+    # The command line's word over the preferences (which now say fullscreen = false at scale 0).
+    game = subprocess.Popen([os.path.join(desktop_dir, "lorvendale"), "--scale", "1", "--window"], cwd=work, env=env,
+                            stdout=log, stderr=subprocess.STDOUT)
+    try:
+        wid = window_of(game)
+        if not wid or geometry(wid) != ((1600 - W) // 2, (1200 - H) // 2, W, H):
+            fail("--scale 1 did not open a centred 736x544 window: %r" % (geometry(wid) if wid else None,))
+    finally:
+        game.send_signal(signal.SIGTERM)
+        game.wait(timeout=20)
+    print("ok: --scale 1 opens the window at the picture's own size")
     shutil.rmtree(work)
     print("ok")
 
