@@ -14,14 +14,13 @@ second copy is started.
 """
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from window_test import fail, fresh_copy, headless, pixels, differing, window_of, settled_shot  # noqa: E402
+from window_test import close_game, fail, fresh_copy, headless, pixels, differing, window_of, settled_shot  # noqa: E402
 
 W, H = 736, 544
 
@@ -180,19 +179,7 @@ def main():
         print("ok: F11, Alt+Enter and F4 switch fullscreen and back, and the choice is kept")
 
     finally:
-        if game.poll() is None:
-            game.send_signal(signal.SIGTERM)
-        try:
-            status = game.wait(timeout=20)
-        except subprocess.TimeoutExpired:
-            game.kill()
-            fail("the game did not close on SIGTERM")
-        log.seek(0)
-        output = log.read()
-        if output:
-            print("the game said:\n" + output)
-    if status != 0:
-        fail("the game ended with status %d" % status)
+        close_game(game, log)
 
     # The command line's word over the preferences (which now say fullscreen = false at scale 0).
     game = subprocess.Popen([os.path.join(desktop_dir, "lorvendale"), "--scale", "1", "--window"], cwd=work, env=env,
@@ -202,8 +189,7 @@ def main():
         if not wid or geometry(wid) != ((1600 - W) // 2, (1200 - H) // 2, W, H):
             fail("--scale 1 did not open a centred 736x544 window: %r" % (geometry(wid) if wid else None,))
     finally:
-        game.send_signal(signal.SIGTERM)
-        game.wait(timeout=20)
+        close_game(game, log)
     print("ok: --scale 1 opens the window at the picture's own size")
     shutil.rmtree(work)
     print("ok")

@@ -82,6 +82,23 @@ def settled_shot(wid, path, timeout=20):
     fail("the window's picture did not settle within %d s" % timeout)
 
 
+def close_game(game, log):
+    """Ends the game as a window close does (SDL turns SIGTERM into one), shows what it said, checks status 0."""
+    if game.poll() is None:
+        game.send_signal(signal.SIGTERM)
+    try:
+        status = game.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        game.kill()
+        fail("the game did not close on SIGTERM")
+    log.seek(0)
+    output = log.read()
+    if output:
+        print("the game said:\n" + output)
+    if status != 0:
+        fail("the game ended with status %d" % status)
+
+
 def check_start_up_failure(desktop_dir, probe_dir, work, runner_error):
     """A game folder that lacks an asset: the game ends with a message naming it, showing nothing."""
     r = subprocess.run([os.path.join(desktop_dir, "lorvendale")], cwd=work, capture_output=True, text=True,
@@ -169,19 +186,7 @@ def main():
         if rc != 0:
             fail("the runner failed replaying the steps: " + err)
     finally:
-        if game.poll() is None:
-            game.send_signal(signal.SIGTERM)  # SDL turns it into a window close
-        try:
-            status = game.wait(timeout=20)
-        except subprocess.TimeoutExpired:
-            game.kill()
-            fail("the game did not close on SIGTERM")
-        log.seek(0)
-        output = log.read()
-        if output:
-            print("the game said:\n" + output)
-    if status != 0:
-        fail("the game ended with status %d" % status)
+        close_game(game, log)
 
     if with_setup:
         for name in SAVED_FILES:
