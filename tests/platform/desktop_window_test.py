@@ -123,15 +123,15 @@ def main():
             window_picture(wid, window_png)
             png = runner_shot(words)
         # Z, Space, X and Escape on the title's file list.
-        for key, word in [("z", "Return"), ("x", "Shift"), ("space", "Return"), ("Down", "Down"),
-                          ("Escape", "Shift"), ("KP_Enter", "Return")]:
+        for key, word in [("z", "Return"), ("x", "Shift"), ("space", "Return"), ("KP_Down", "Down"),
+                          ("KP_Up", "Up"), ("Down", "Down"), ("Escape", "Shift"), ("KP_Enter", "Return")]:
             xdo("key", "--window", "0", key)
             png = runner_shot(["press " + word])
             window_picture(wid, window_png)
             wrong = differing(crop(window_png, left, top, W, H, os.path.join(work, "inner.png")), pixels(png))
             if wrong:
                 fail("after %s the window differs from the runner's \"press %s\" in %d pixels" % (key, word, wrong))
-        print("ok: Z and Space act as Enter, X and Escape as Shift, keypad Enter as Enter")
+        print("ok: Z and Space act as Enter, X and Escape as Shift, the keypad's arrows and Enter as the arrows and Enter")
 
         # Focus away: a key sent to the window waits; nothing moves until the focus comes back.
         before = window_picture(wid, window_png)

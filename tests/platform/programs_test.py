@@ -12,7 +12,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from window_test import fail, fresh_copy, settled_shot, window_of  # noqa: E402
+from window_test import fail, fresh_copy, message_box, settled_shot, window_of  # noqa: E402
 
 
 def run(cmd, env=None, timeout=30):
@@ -47,21 +47,6 @@ def check_no_display(game_dir, env):
     if r.returncode != 1 or "no display" not in r.stderr:
         fail("without a display: status %d, %r" % (r.returncode, r.stderr))
     print("ok: with no display the game says so and exits 1")
-
-
-def message_box(timeout=60, game=None):
-    """The id of the game's message box (its title is "Lorvendale"), or None."""
-    end = time.time() + timeout
-    while time.time() < end and (game is None or game.poll() is None):
-        # (SDL names the box in a way xdotool's --name search misses: ask each window.)
-        r = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", ""],
-                           capture_output=True, text=True, timeout=10)
-        for wid in r.stdout.split():
-            name = subprocess.run(["xdotool", "getwindowname", wid], capture_output=True, text=True, timeout=10)
-            if name.stdout.strip() == "Lorvendale":
-                return wid
-        time.sleep(0.1)
-    return None
 
 
 def check_missing_map_in_play(game_dir, work, env):

@@ -99,13 +99,36 @@ def close_game(game, log):
         fail("the game ended with status %d" % status)
 
 
+def message_box(timeout=60, game=None):
+    """The id of the game's message box (its title is "Lorvendale"), or None."""
+    end = time.time() + timeout
+    while time.time() < end and (game is None or game.poll() is None):
+        # (SDL names the box in a way xdotool's --name search misses: ask each window.)
+        r = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", ""],
+                           capture_output=True, text=True, timeout=10)
+        for wid in r.stdout.split():
+            name = subprocess.run(["xdotool", "getwindowname", wid], capture_output=True, text=True, timeout=10)
+            if name.stdout.strip() == "Lorvendale":
+                return wid
+        time.sleep(0.1)
+    return None
+
+
 def check_start_up_failure(desktop_dir, probe_dir, work, runner_error):
     """A game folder that lacks an asset: the game ends with a message naming it, showing nothing."""
-    r = subprocess.run([os.path.join(desktop_dir, "lorvendale")], cwd=work, capture_output=True, text=True,
-                       timeout=30, env=dict(os.environ, SDL_AUDIODRIVER="dummy"))
+    err = open(os.path.join(work, "failure.log"), "w+")
+    game = subprocess.Popen([os.path.join(desktop_dir, "lorvendale")], cwd=work, stdout=subprocess.DEVNULL,
+                            stderr=err, env=dict(os.environ, SDL_AUDIODRIVER="dummy"))
+    box = message_box(timeout=30, game=game)
+    if box:  # the message is shown in a box too: close it as a player would
+        subprocess.run(["xdotool", "windowfocus", "--sync", box], timeout=10)
+        subprocess.run(["xdotool", "key", "--window", "0", "Return"], timeout=10)
+    status = game.wait(timeout=30)
+    err.seek(0)
+    said = err.read()
     named = runner_error.split("start-up failed: ", 1)[-1].strip().replace(probe_dir, desktop_dir)
-    if r.returncode != 1 or named not in r.stderr:
-        fail("the game did not stop with the runner's message %r (status %d): %s" % (named, r.returncode, r.stderr))
+    if status != 1 or named not in said or not box:
+        fail("the game did not stop with the runner's message %r in a box (status %d): %s" % (named, status, said))
 
 
 def main():
