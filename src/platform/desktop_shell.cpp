@@ -107,6 +107,7 @@ void DesktopPlatform::focusChanged(bool focused) {
 void DesktopPlatform::shellIdle() {
   if (!raiseRequested) return;
   raiseRequested = 0;
+  log("another start of the game was turned away; raising this window");
   if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
   SDL_RaiseWindow(window_);
 }

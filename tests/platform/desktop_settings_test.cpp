@@ -7,8 +7,10 @@
 #include "platform/cli_options.h"
 #include "platform/folder_platform.h"
 #include "platform/game_paths.h"
+#include "platform/headless_platform.h"
 #include "platform/input_map.h"
 #include "platform/preferences.h"
+#include "temp_dir.h"
 
 namespace lv {
 namespace {
@@ -144,6 +146,27 @@ TEST(GamePaths, OnlyTheGamesOwnFilesGoToTheSaveFolder) {
     EXPECT_TRUE(FolderPlatform::isPlayerFile(own)) << own;
   for (const char* asset : {"map\\map12.", "Speed", "Save4", "font\\word_t.", "se\\Save1", "midi\\speed."})
     EXPECT_FALSE(FolderPlatform::isPlayerFile(asset)) << asset;
+}
+
+TEST(GamePaths, SettingsAndSavesAreReadAndWrittenInTheSaveFolderAndNothingElse) {
+  test::TempDir data, saves;
+  data.write("map/data/map1.", "m");
+  data.write("Save1", "an old save beside the assets");  // not the player's: never read
+  HeadlessPlatform p(data.str(), saves.str());
+  std::string bytes;
+  EXPECT_TRUE(p.readFile("map\\data\\map1.", bytes));
+  EXPECT_FALSE(p.fileExists("Save1"));
+  ASSERT_TRUE(p.writeFile("Speed.", " !"));
+  ASSERT_TRUE(p.writeFile("Save2", "s"));
+  EXPECT_TRUE(std::filesystem::exists(saves.path / "Speed."));
+  EXPECT_TRUE(std::filesystem::exists(saves.path / "Save2"));
+  EXPECT_FALSE(std::filesystem::exists(data.path / "Speed."));
+  EXPECT_TRUE(p.readFile("speed.", bytes));
+  EXPECT_EQ(bytes, " !");
+  // An error about a game file gets the file's real path.
+  EXPECT_FALSE(p.readFile("map\\data\\map2.", bytes));
+  EXPECT_EQ(p.realPathNamedIn("map\\data\\map2.: cannot be read"), data.str() + "/map/data/map2.");
+  EXPECT_EQ(p.realPathNamedIn("nothing known"), "");
 }
 
 TEST(Preferences, SettingsAreReadAndMalformedLinesReportedByNumber) {

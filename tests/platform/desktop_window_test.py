@@ -166,7 +166,12 @@ def main():
                                 capture_output=True, text=True, timeout=20)
         if second.returncode != 0 or "already running" not in second.stderr or game.poll() is not None:
             fail("a second start did not hand over (status %d): %s" % (second.returncode, second.stderr))
-        print("ok: a second copy says the game is running and ends")
+        end = time.time() + 5
+        while time.time() < end and "raising this window" not in open(log.name).read():
+            time.sleep(0.1)
+        if "raising this window" not in open(log.name).read():
+            fail("the running game was not asked to raise its window")
+        print("ok: a second copy says the game is running, asks it to raise its window, and ends")
 
         # Last: under Xvfb, with no window manager to obey, SDL keeps its own idea of the size.
         for keys, want in [("F11", "true"), ("alt+Return", "false"), ("F4", "true"), ("F11", "false")]:
