@@ -131,7 +131,8 @@ void startPartyAction(GameState& g) {
     case 6: アイスレイン準備(g, t); break;
     case 7: showOverlay(g, Overlay::EnemyThunder, t); break;
     case 8: メテオ準備(g, t); break;
-    case 9:
+    case 9:  // paid here, once the target is chosen, like the area poison
+      MP消耗(g, g.actor, 23);
       敵毒(g, t);
       showOverlay(g, Overlay::EnemyPoison, t);
       break;

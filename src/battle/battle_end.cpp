@@ -11,6 +11,7 @@
 #include "frame/main_loop.h"
 #include "frame/transitions.h"
 #include "presentation/number_panels.h"
+#include "presentation/screen_ops.h"
 #include "presentation/sound.h"
 #include "presentation/surface_ops.h"
 
@@ -202,6 +203,7 @@ std::span<const SceneStep> defeatScript() { return kDefeat; }
 
 void 逃走(GameState& g) {
   g.spriteOn[25] = 0;
+  スプライト(g);  // the pointer leaves the screen now, not at the next redraw
   if (static_cast<int>(g.rnd() * 100) < 20) {
     // 回り込まれた表示
     文章表示上2(g, "回り込まれた・・・");

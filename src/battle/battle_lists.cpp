@@ -24,6 +24,7 @@ std::size_t at(int i) { return static_cast<std::size_t>(i); }
 // menus/field_items.h) and the target pointer's rule (a slot is blocked when
 // the rule fails; for most items it is the check itself).
 bool pointerAllows(const GameState& g, Check c, int m) {
+  if (m >= g.partySize) return false;  // a slot nobody has joined
   const auto i = at(m);
   const int a = g.ailment[i];
   switch (c) {
@@ -98,7 +99,8 @@ void 戦闘アイテム決定(GameState& g) {
   const int slot = std::clamp(g.itemRow + 10 * g.itemPage, 0, 39);
   const int item = g.inventory[at(slot)];
   g.battleItemSlot = slot;
-  if (item <= 0 || item > 64 || g.itemKind[at(item)] >= 2) {
+  if (item == 0) return;  // an empty slot is taken silently and does nothing
+  if (item < 0 || item > 64 || g.itemKind[at(item)] >= 2) {
     refuse(g);
     return;
   }
@@ -191,7 +193,6 @@ void 戦闘魔法決定(GameState& g) {
       refuse(g);
       return;
     }
-    if (spell == 23) MP消耗(g, g.actor, 23);
     closeSpellList(g);
     g.battleAction = s.action;
     openEnemyPointer(g);

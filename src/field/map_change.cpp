@@ -44,6 +44,7 @@ void ワープ決定(GameState& g, int k) {
   g.items2.visible = false;
   g.Cmw.visible = false;
   g.startIndex = g.warpStart[i];
+  g.boatState = 0;  // every destination lies on land, even when called from the sea
   loadMapSet(g, g.mapNo);
   f_bgm(g, g.mapNo);
   g.facing = 2;

@@ -7,6 +7,7 @@
 #include "field/map_files.h"
 #include "frame/main_loop.h"
 #include "menus/windows.h"
+#include "platform/platform.h"
 #include "presentation/sound.h"
 #include "presentation/surface_ops.h"
 #include "presentation/text.h"
@@ -19,10 +20,19 @@ void mpNg(GameState& g) {
 }
 
 void 味方ダメージ3(GameState& g, double fraction) {
+  bool flashed = false;
   for (int m = 0; m <= 3; ++m) {
     if (g.ailment[m] != 1) continue;
-    // A red flash that the scroll of the step then covers.
-    fillBox(g.window, 0, 0, 731, 544, g.colourTable[2]);
+    // A red flash that the scroll of the step then covers: a picture of its
+    // own, shown before the step's pictures.
+    if (!flashed) {
+      const DrawMode keep = g.window.drawMode;
+      g.window.drawMode = DrawMode::CopyPen;  // red whatever the window held
+      fillBox(g.window, 0, 0, 731, 544, g.colourTable[2]);
+      g.window.drawMode = keep;
+      if (g.platform != nullptr) g.platform->windowFlashed(g);
+      flashed = true;
+    }
     const int damage = static_cast<int>(g.maxHp[m] * fraction / 100);
     g.hp[m] -= damage;
     if (g.hp[m] <= 0) {
@@ -158,7 +168,7 @@ void 階数選択準備(GameState& g, int e) {
   }
   g.floorCursor = e == 0 ? g.mapSwitch[5] : g.mapSwitch[9];
   const int rows = g.floorCount[static_cast<std::size_t>(e)];
-  resizeSurface(g.floor, 68, 4 + 32 * rows);
+  resizeSurface(g.floor, 64, 32 * rows);
   clearSurface(g.floor);
   g.menuScreen = 18;
   アイテム一覧(g);

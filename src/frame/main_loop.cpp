@@ -1,5 +1,7 @@
 #include "frame/main_loop.h"
 
+#include <algorithm>
+
 #include "battle/battle.h"
 #include "battle/timed_wait.h"
 #include "field/walking.h"
@@ -161,7 +163,7 @@ void 能力設定(GameState& g) {
 }
 
 void 完全回復(GameState& g) {
-  for (int m = 0; m <= 3; ++m) {
+  for (int m = 0; m < std::min(g.partySize, 4); ++m) {
     if (g.ailment[m] < 7) g.ailment[m] = 0;
     g.hp[m] = g.maxHp[m];
     g.mp[m] = g.maxMp[m];

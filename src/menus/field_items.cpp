@@ -105,7 +105,7 @@ void pay(GameState& g, int spell) {
 void openWhoWindow(GameState& g, int window) {
   g.whoWindow = window;
   Surface& s = whoSurface(g);
-  resizeSurface(s, 165, 4 + 32 * g.partySize);
+  resizeSurface(s, 161, 32 * g.partySize);
   s.visible = true;
   clearWindow(s);
 }
@@ -122,7 +122,8 @@ void showValuables(GameState& g) {
 void runCheck(GameState& g, Check c) {
   g.checkCount = 0;
   for (int i = 0; i <= 3; ++i) {
-    const bool yes = helps(g, c, i);
+    // A member who has not joined is nobody to help, whatever the check.
+    const bool yes = i < g.partySize && helps(g, c, i);
     g.memberBlocked[at(i)] = yes ? 0 : 1;
     if (yes) ++g.checkCount;
   }
@@ -167,7 +168,7 @@ void アイテム選択準備(GameState& g) {
   g.rowsPerPage = 10;
   g.listCursorCells = 20;
   g.menuScreen = 3;
-  resizeSurface(g.items2, 425, 324);
+  resizeSurface(g.items2, 421, 320);
   clearWindow(g.items2);
   g.items2.visible = true;
   アイテム一覧(g);

@@ -68,14 +68,20 @@ void spellCursorMove(GameState& g, int step) {
   if (g.spellCursor != before) 魔法の効果解説(g);
 }
 
+// Who may cast recovery magic: a member who knows a spell and is normal or
+// poisoned.
+void blockNonCasters(GameState& g) {
+  for (int i = 0; i <= 3; ++i)
+    g.memberBlocked[at(i)] = (g.spellCount[at(i)] < 1 || g.ailment[at(i)] > 1) ? 1 : 0;
+}
+
 }  // namespace
 
 void 選択決定(GameState& g) {
   g.keyCode = 0;
   g.Choice.visible = false;
   if (g.magicTypeCursor == 0) {
-    for (int i = 0; i <= 3; ++i)
-      g.memberBlocked[at(i)] = (g.spellCount[at(i)] < 1 || g.ailment[at(i)] > 1) ? 1 : 0;
+    blockNonCasters(g);
     g.whoPurpose = 44;
   } else {
     g.memberBlocked = {1 - g.artLearned[0], 1 - g.artLearned[1], 1, 1 - g.artLearned[2]};
@@ -91,7 +97,7 @@ void 魔法選択画面準備2(GameState& g) {
   g.rowsPerPage = 10;
   g.listCursorCells = 20;
   g.menuScreen = 22;
-  resizeSurface(g.items2, 425, 4 + 32 * g.spellCount[at(caster(g))]);
+  resizeSurface(g.items2, 421, 32 * g.spellCount[at(caster(g))]);
   clearWindow(g.items2);
   g.items2.visible = true;
   clearSurface(g.msgbx);
@@ -163,6 +169,12 @@ void 魔法取消(GameState& g) {
   g.whoWindow = 1;
   g.wht2.visible = true;
   g.menuScreen = 9;
+  // A target choice in between left its own greys; the caster choice gets
+  // its own back (a spell cast meanwhile may have changed who can cast).
+  blockNonCasters(g);
+  g.whoBlocked = g.memberBlocked;
+  g.whoCursor = caster(g);
+  drawMemberChoice(g);
 }
 
 void マップ移動時回復魔法使用後(GameState& g) {
@@ -221,7 +233,7 @@ void special(GameState& g, int i) {
 void ワープ準備(GameState& g) {
   g.Chface1.visible = false;
   g.msgbx.visible = false;
-  resizeSurface(g.Warpch, 260, 4 + 32 * g.warpCount);
+  resizeSurface(g.Warpch, 256, 32 * g.warpCount);
   g.Warpch.visible = true;
   clearWindow(g.Warpch);
   g.warpCursor = 0;

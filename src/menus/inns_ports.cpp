@@ -243,7 +243,8 @@ std::span<const SceneStep> innPortScript(int n) {
 
 void 選択肢準備(GameState& g, int set) {
   g.serviceSet = set;
-  resizeSurface(g.choice2, 196, 4 + 32 * (3 - set));
+  g.boughtFlag = 0;  // a purchase in another shop earns no thanks here
+  resizeSurface(g.choice2, 192, 32 * (3 - set));
   g.choice2.visible = true;
   g.menuScreen = 10;
   g.serviceCursor = 0;

@@ -160,7 +160,12 @@ std::string gridChar(const GameState& g, int page, int col, int row) {
   const long long cells = static_cast<long long>(g.fontCols) * g.fontRows;
   if (number < 0 || number >= cells || number >= static_cast<long long>(g.fontChars.size())) return "";
   const std::string& ch = g.fontChars[static_cast<std::size_t>(number)];
-  return ch == "＊" ? "" : ch;
+  // "＊" is no character, and the text renderer reads the colour, sound and
+  // sound-cut letters as markup: a name holding one would vanish wherever it
+  // is drawn and swallow what follows it.
+  for (const char* blank : {"＊", "Ｃ", "ｃ", "Ｓ", "ｓ", "Ｑ", "ｑ"})
+    if (ch == blank) return "";
+  return ch;
 }
 
 void drawNameEntry(GameState& g) {

@@ -23,7 +23,8 @@ void 名前入力取消(GameState& g);
 void drawNameEntry(GameState& g);
 
 // The character of grid cell (col, row) on page `page`; empty for a cell
-// that is blank (beyond the font table, or "＊") and cannot be chosen.
+// that is blank (beyond the font table, "＊", or a markup letter of the text
+// renderer: Ｃ ｃ Ｓ ｓ Ｑ ｑ) and cannot be chosen.
 std::string gridChar(const GameState& g, int page, int col, int row);
 
 // A new game: the hero named heroName alone at level 1 with 128 gold, the

@@ -236,7 +236,7 @@ void 店準備(GameState& g) {
   g.msgbx.visible = false;
   g.price1.visible = true;
   g.price2.visible = true;
-  resizeSurface(g.Items, 425, 4 + 32 * g.stockCount[at(std::clamp(g.shopNo, 0, 15))]);
+  resizeSurface(g.Items, 421, 32 * g.stockCount[at(std::clamp(g.shopNo, 0, 15))]);
   g.Items.visible = true;
   clearWindow(g.Items);
   g.stockCursor = 0;
@@ -287,7 +287,7 @@ void 店取消(GameState& g) {
   g.price1.visible = false;
   g.price2.visible = false;
   g.Items.visible = false;
-  resizeSurface(g.Items, 425, 326);
+  resizeSurface(g.Items, 421, 322);
   g.menuScreen = 13;
   アイテム一覧(g);
   g.Choice.visible = true;
@@ -299,7 +299,7 @@ void 売却開始(GameState& g) {
   g.Items.visible = true;
   g.price2.visible = true;
   g.price1.visible = false;
-  resizeSurface(g.Items, 425, 324);
+  resizeSurface(g.Items, 421, 320);
   clearWindow(g.Items);
   g.keyCode = 0;
   g.itemRow = 0;

@@ -234,6 +234,12 @@ void DesktopPlatform::windowCopied(const GameState& g) {
   enqueuePicture(g, at);
 }
 
+void DesktopPlatform::windowFlashed(const GameState& g) {
+  windowCopied(g);
+  // The next copy waits one refresh, so this picture is presented by itself.
+  if (inTick_) pacer_.nextShow = std::max(pacer_.nextShow, pacer_.lastShowAt + refreshMs_);
+}
+
 void DesktopPlatform::present(const std::vector<std::uint32_t>& pixels) {
   if (pixels.size() == static_cast<std::size_t>(kScreenWidth) * kScreenHeight)
     SDL_UpdateTexture(texture_, nullptr, pixels.data(), kScreenWidth * 4);

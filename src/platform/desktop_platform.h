@@ -49,6 +49,7 @@ class DesktopPlatform : public FolderPlatform {
   void effectPlay(const std::string& gameName) override;
   void effectStop() override;
   void windowCopied(const GameState& g) override;
+  void windowFlashed(const GameState& g) override;
 
   // Shows the window and runs the game until it is closed; returns the exit status.
   int run(GameState& g);

@@ -11,6 +11,7 @@ void HeadlessPlatform::record(const std::string& call, std::vector<std::string> 
 }
 
 bool HeadlessPlatform::musicOpen(const std::string& gameName) {
+  music_.closed();  // the piece open before goes first, whether this one opens or not
   bool exists = false;
   const std::string path = pathOf(gameName, exists);
   std::string bytes, error;

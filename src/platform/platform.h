@@ -43,14 +43,19 @@ class Platform {
   virtual void effectStop() = 0;
 
   // --- Text ------------------------------------------------------------------
-  // Prints one character (UTF-8) in a system font, 24 point, white on black,
-  // with its cell's top left at (x, y) on `dst`.
+  // Prints one character (UTF-8) in a system font, 24 point on a 96-dpi
+  // screen (32 pixels, the text cell), white on black, with its cell's top
+  // left at (x, y) on `dst`.
   virtual void drawSystemChar(Surface& dst, int x, int y, const std::string& ch, SystemFace face) = 0;
 
   // --- The window ------------------------------------------------------------
   // Called after every copy to the window, so that a run of copies inside one
   // tick can be shown as motion.
   virtual void windowCopied(const GameState& g) = 0;
+  // A copy that must be seen on its own before the copies that follow it in
+  // the same tick (the poison step's red flash), which would otherwise
+  // replace it within one display refresh.
+  virtual void windowFlashed(const GameState& g) { windowCopied(g); }
 
   // --- Diagnostics -----------------------------------------------------------
   virtual void log(const std::string& line) = 0;

@@ -7,13 +7,15 @@ namespace lv {
 namespace {
 
 // The stacking order of the framed windows, bottom first: message windows,
-// then faces, the battle status lines, the menus and their sub-windows, the
-// shop and quiz windows, the setup choice, the information window and last
-// the battle target label, which must stay readable over everything.
+// then faces, the battle status lines and the battle's one-line message (it
+// lies across the status lines, which stay on show during turns), the menus
+// and their sub-windows, the shop and quiz windows, the setup choice, the
+// information window and last the battle target label, which must stay
+// readable over everything.
 constexpr Surface PresentationState::*kStacking[] = {
-    &PresentationState::Msgbx2,     &PresentationState::Msgbx3,    &PresentationState::msgbx,
-    &PresentationState::Chface1,    &PresentationState::Chface2,   &PresentationState::condition1,
-    &PresentationState::condition2, &PresentationState::condition3, &PresentationState::condition4,
+    &PresentationState::Msgbx2,     &PresentationState::msgbx,      &PresentationState::Chface1,
+    &PresentationState::Chface2,    &PresentationState::condition1, &PresentationState::condition2,
+    &PresentationState::condition3, &PresentationState::condition4, &PresentationState::Msgbx3,
     &PresentationState::Cmw,        &PresentationState::Items,     &PresentationState::items2,
     &PresentationState::wht2,       &PresentationState::whto,      &PresentationState::Choice,
     &PresentationState::choice2,    &PresentationState::Warpch,    &PresentationState::floor,

@@ -109,6 +109,7 @@ void Soundpl(GameState& g, int 効果音ID) {
   const std::string name = 効果音ID >= 0 && 効果音ID <= 9999 ? g.seFile[static_cast<std::size_t>(効果音ID)] : "";
   if (name.empty()) {
     reportOnce(g, "no sound effect number " + std::to_string(効果音ID));
+    g.platform->effectStop();  // a new effect cuts off the last, even one that cannot play
     return;
   }
   const std::string file = "se\\" + name;

@@ -6,7 +6,9 @@
 #include "battle_fixture.h"
 #include "frame/main_loop.h"
 #include "menus/dispatcher.h"
+#include "presentation/screen_ops.h"
 #include "presentation/sound.h"
+#include "presentation/surface_ops.h"
 
 namespace lv::test {
 namespace {
@@ -299,6 +301,37 @@ TEST_F(Battle, AFailedEscapeUsesTheTurnAndASuccessLeaves) {
   EXPECT_GT(escaped, failed);
 }
 
+// The actor's pointer goes from the screen as soon as the escape is tried:
+// a failed escape shows its line over a battle without the pointer.
+TEST_F(Battle, AFailedEscapeTakesThePointerOffTheScreen) {
+  startBattle(*this, {1});
+  g.cursole = Surface{};
+  g.cursole.backColour = rgb(1, 2, 3);
+  resizeSurface(g.cursole, 32, 32);
+  g.cursolem = Surface{};
+  g.cursolem.backColour = kBlack;
+  resizeSurface(g.cursolem, 32, 32);
+  const auto pointerShown = [&] {
+    return g.window.pixels[static_cast<std::size_t>((g.spriteY[25] + 8) * g.window.width + g.spriteX[25] + 8)] ==
+           rgb(1, 2, 3);
+  };
+  for (int n = 0; n < 200; ++n) {
+    g.turnIndex = 0;
+    g.gameMode = 3;
+    g.spriteOn[25] = 1;
+    g.spriteX[25] = 300;
+    g.spriteY[25] = 200;
+    スプライト(g);
+    ASSERT_TRUE(pointerShown());
+    逃走(g);
+    if (g.gameMode != 8) continue;  // got away: try again for a failure
+    EXPECT_FALSE(pointerShown());
+    EXPECT_TRUE(g.Msgbx3.visible);
+    return;
+  }
+  FAIL() << "no failed escape in 200 tries";
+}
+
 TEST_F(Battle, AttackRoundTripEndsInTheNextTurn) {
   startBattle(*this, {1});
   g.baseAttack[0] = 400;
@@ -343,7 +376,16 @@ TEST_F(Battle, APotionInBattleHealsTheChosenMemberAndLeavesTheBag) {
   選択中(g);
   EXPECT_EQ(soundsPlayed(), std::vector<int>{2});
   EXPECT_EQ(g.menuScreen, 2);
-  g.keyCode = 2;  // Up to the potion
+  g.keyCode = 4;  // Down to an empty slot: taken silently, nothing happens
+  選択中(g);
+  soundsPlayed();
+  g.keyCode = 5;
+  選択中(g);
+  EXPECT_EQ(soundsPlayed(), std::vector<int>{});
+  EXPECT_EQ(g.menuScreen, 2);
+  g.keyCode = 2;  // Up twice to the potion
+  選択中(g);
+  g.keyCode = 2;
   選択中(g);
   g.keyCode = 5;
   選択中(g);
@@ -363,6 +405,42 @@ TEST_F(Battle, APotionInBattleHealsTheChosenMemberAndLeavesTheBag) {
   EXPECT_EQ(g.hp[2], 26);  // 16 more
   EXPECT_EQ(g.inventory[0], 0);
   EXPECT_EQ(g.inventory[1], 15);
+}
+
+// A hero fighting alone: the companions who have not joined are nobody to
+// heal. At full health both full-recovery items are refused; hurt, the item
+// that needs a target offers only the hero.
+TEST_F(Battle, FullRecoveryInBattleLooksOnlyAtMembersPresent) {
+  struct Case { int item; bool hurt; bool refused; };
+  const Case cases[] = {{13, false, true}, {14, false, true}, {13, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "item " << c.item << (c.hurt ? " hurt" : " well"));
+    g.partySize = 1;
+    for (int m = 1; m <= 3; ++m) g.ailment[m] = 7;
+    startBattle(*this, {1});
+    g.itemKind[13] = g.itemKind[14] = 1;
+    g.inventory = {};
+    g.inventory[0] = c.item;
+    g.hp[0] = c.hurt ? 10 : g.maxHp[0];
+    g.battleCommand = 1;
+    戦い決定(g);
+    ASSERT_EQ(g.menuScreen, 2);
+    soundsPlayed();
+    g.keyCode = 5;
+    選択中(g);
+    if (c.refused) {
+      EXPECT_EQ(soundsPlayed(), std::vector<int>{2});
+      EXPECT_EQ(g.menuScreen, 2);
+      EXPECT_EQ(g.inventory[0], c.item);
+      continue;
+    }
+    ASSERT_EQ(g.menuScreen, 17);
+    EXPECT_EQ(g.targetCursor, 0);
+    EXPECT_EQ(g.targetBlocked, (std::array<int, 5>{0, 1, 1, 1, 1}));
+    g.keyCode = 8;  // Right finds nobody else
+    選択中(g);
+    EXPECT_EQ(g.targetCursor, 0);
+  }
 }
 
 TEST_F(Battle, RecoveriesByEffect) {
@@ -412,6 +490,35 @@ TEST_F(Battle, SpellCostsAndTheEnemyHpReading) {
   EXPECT_EQ(g.spriteOn[11], 1);
   EXPECT_EQ(g.spriteY[11], 25 + 96 - 16);
   EXPECT_EQ(g.animKind, 9);
+}
+
+// The single-target poison spell is paid when it is cast: backing out of its
+// target choice, again and again, costs nothing.
+TEST_F(Battle, ThePoisonSpellIsPaidOnlyWhenCast) {
+  startBattle(*this, {1});
+  g.spellCount[0] = 1;
+  g.memberSpellId[0][0] = 23;
+  g.memberSpellCost[0][0] = 4;
+  g.spellCost[23] = 4;
+  g.mp[0] = 10;
+  for (int round = 0; round < 3; ++round) {
+    g.battleCommand = 4;
+    戦い決定(g);
+    ASSERT_EQ(g.menuScreen, 21);
+    g.keyCode = 5;
+    選択中(g);
+    ASSERT_EQ(g.menuScreen, 17);
+    EXPECT_EQ(g.mp[0], 10);
+    if (round == 2) break;
+    g.keyCode = 6;  // Shift: back to the command cross
+    選択中(g);
+    ASSERT_EQ(g.menuScreen, 15);
+    EXPECT_EQ(g.mp[0], 10);
+  }
+  g.keyCode = 5;
+  選択中(g);
+  EXPECT_EQ(g.mp[0], 6);
+  EXPECT_EQ(g.foeAilment[0], 1);
 }
 
 TEST_F(Battle, AnEnemyHealMayPickAnUnhurtEnemy) {

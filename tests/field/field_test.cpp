@@ -175,6 +175,29 @@ TEST(Attributes, PoisonTakesHalfAPercentOfMaximumHp) {
   }
 }
 
+// A poisoned party's step flashes the window red as a picture of its own,
+// once however many are poisoned, before the step's pictures; a wall deals
+// no poison and shows no flash.
+TEST(Attributes, ThePoisonFlashIsAPictureOfItsOwnBeforeTheStep) {
+  struct Case { int poisoned; bool wall; bool flash; } cases[] = {{0, false, false}, {1, false, true},
+                                                                  {3, false, true},  {1, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.poisoned << " poisoned" << (c.wall ? ", into a wall" : ""));
+    Field f;
+    WatchingPlatform watch;
+    f.g->platform = &watch;
+    for (int m = 0; m < 4; ++m) {
+      f.g->ailment[static_cast<std::size_t>(m)] = m < c.poisoned ? 1 : 0;
+      f.g->maxHp[static_cast<std::size_t>(m)] = f.g->hp[static_cast<std::size_t>(m)] = 1000;
+    }
+    if (c.wall) f.tile(150, 151, kWall);
+    f.press(kDown);
+    ASSERT_EQ(watch.corner.size(), c.flash ? 34u : 33u);
+    EXPECT_EQ(watch.corner[0] == rgb(255, 0, 0), c.flash);
+    EXPECT_NE(watch.corner[1], rgb(255, 0, 0));  // the scroll covers it
+  }
+}
+
 TEST(Attributes, PoisonThatFellsTheLastMemberEndsTheGameInTheSameTick) {
   Field f;
   f.g->ailment[0] = 1;
@@ -331,7 +354,8 @@ TEST(Elevator, TheRideTakesTwoAndAHalfSecondsAndRecordsTheFloor) {
   ASSERT_EQ(f.g->gameMode, 3);
   ASSERT_EQ(f.g->menuScreen, 18);
   EXPECT_TRUE(f.g->floor.visible);
-  EXPECT_EQ(f.g->floor.height, 4 + 32 * 4);
+  EXPECT_EQ(f.g->floor.height, 32 * 4);  // the drawing area: the frame lies outside
+  EXPECT_EQ(f.g->floor.width, 64);
 
   f.press(kDown);  // floor 1
   f.press(kDown);  // floor 2

@@ -100,11 +100,13 @@ TEST(PartyHelpers, AbilitiesFollowTheLevelAndRecoveryHealsOnlyPresentMembers) {
   EXPECT_EQ(t.g->baseDefense[3], 20);
   EXPECT_EQ(t.g->agility[1], 32);
   EXPECT_EQ(t.g->maxMp[2], 110);
+  t.g->partySize = 2;
   完全回復(*t.g);
   EXPECT_EQ(t.g->ailment[0], 0);
   EXPECT_EQ(t.g->ailment[1], 0);
+  EXPECT_EQ(t.g->hp[1], t.g->maxHp[1]);
   EXPECT_EQ(t.g->ailment[2], 7) << "an empty slot stays empty";
-  EXPECT_EQ(t.g->hp[2], t.g->maxHp[2]);
+  EXPECT_EQ(t.g->hp[2], 0) << "and is not filled";
   t.g->hp = {1, 1, 1, 1};
   t.g->hpGain = {5, 5, 5, 5};
   t.g->ailment = {0, 4, 5, 6};

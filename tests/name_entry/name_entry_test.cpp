@@ -77,6 +77,27 @@ TEST_F(NameEntry, CharactersAreAddedUpToFour) {
   EXPECT_EQ(takeSounds(), (std::vector<std::string>{"select.wav", "Decision.wav", "Buzzer.wav"}));
 }
 
+// The text renderer reads Ｃ ｃ (colour), Ｓ ｓ (sound) and Ｑ ｑ (sound cut)
+// as markup, so those cells are blank and refused like "＊"; every other
+// letter, Ｐ and ＠ included, can be chosen.
+TEST_F(NameEntry, MarkupLettersCannotBeChosen) {
+  struct Case { const char* letter; bool chosen; };
+  const Case cases[] = {{"Ｃ", false}, {"ｃ", false}, {"Ｓ", false}, {"ｓ", false}, {"Ｑ", false},
+                        {"ｑ", false}, {"Ｐ", true},  {"＠", true},  {"Ａ", true}};
+  keys({kShift, kLeft, kLeft, kShift, kRight, kRight, kRight, kRight});  // an empty name, cell 4
+  takeSounds();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.letter);
+    g.fontChars[4] = c.letter;
+    EXPECT_EQ(gridChar(g, 0, 4, 0), c.chosen ? c.letter : "");
+    press(kEnter);
+    EXPECT_EQ(g.heroName, c.chosen ? c.letter : "");
+    EXPECT_EQ(takeSounds(), std::vector<std::string>{c.chosen ? "Decision.wav" : "Buzzer.wav"});
+    if (c.chosen) keys({kShift, kLeft, kShift});  // back to an empty name
+    takeSounds();
+  }
+}
+
 // Pages turn only in edit mode, wrap round over 0..10, and keep the cell;
 // a cell past the font table is blank.
 TEST_F(NameEntry, PagesTurnInEditModeOnly) {

@@ -6,6 +6,7 @@ file(GLOB LV_PLATFORM_REAL_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/r
 add_executable(test_platform_real ${LV_PLATFORM_REAL_SOURCES})
 target_compile_options(test_platform_real PRIVATE ${LV_WARNINGS})
 target_include_directories(test_platform_real PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+target_compile_definitions(test_platform_real PRIVATE LV_ASSET_DIR="${LV_ASSET_DIR}")
 target_link_libraries(test_platform_real PRIVATE lv_platform GTest::gtest_main)
 target_compile_definitions(test_platform_real PRIVATE LV_ASSET_DIR="${LV_ASSET_DIR}")
 # Real devices keep real time: run them alone, not beside a busy parallel run.

@@ -119,5 +119,22 @@ TEST_F(RunnerFixture, MusicStopsAtThePiecesRealLengthOnTheVirtualClock) {
   EXPECT_NE(lines.find("\"call\":\"effectPlay\",\"args\":[\"se\\\\Crash.wav\"],\"ok\":false"), std::string::npos);
 }
 
+// A piece that cannot be opened closes the one that was open, as on the
+// desktop: nothing plays and nothing answers the status afterwards.
+TEST_F(RunnerFixture, AFailedOpenClosesThePreviousPiece) {
+  dir.write("midi/Title.mid", test::simplePiece(3));
+  dir.write("midi/broken.mid", "not a MIDI file");
+  for (const char* failing : {"midi\\missing.mid", "midi\\broken.mid"}) {
+    SCOPED_TRACE(failing);
+    HeadlessPlatform& p = *platform;
+    std::string mode;
+    ASSERT_TRUE(p.musicOpen("midi\\title.mid"));
+    ASSERT_TRUE(p.musicPlay());
+    EXPECT_FALSE(p.musicOpen(failing));
+    EXPECT_FALSE(p.musicStatus(mode));
+    EXPECT_FALSE(p.musicPlay());
+  }
+}
+
 }  // namespace
 }  // namespace lv

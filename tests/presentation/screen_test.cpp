@@ -2,6 +2,7 @@
 
 #include "fixture.h"
 #include "presentation/screen_ops.h"
+#include "presentation/text.h"
 
 namespace lv::test {
 namespace {
@@ -154,6 +155,36 @@ TEST_F(Screen, TheShownPictureIsTheFrontImageWithFramedWindowsInOrder) {
   EXPECT_EQ(at(8 + 712, 397 + 137), rgb(1, 2, 3));
   EXPECT_EQ(at(20, 20), rgb(8, 8, 8));   // the face window lies over the top message window
   EXPECT_EQ(at(200, 20), rgb(7, 7, 7));
+}
+
+// The battle's one-line message lies across the first status line, which
+// stays on show during turns: where they meet, the shown picture is the
+// message window's own drawing, glyphs and all.
+TEST_F(Screen, TheBattleMessageLiesOverTheStatusLines) {
+  useFont(g, {"回", "り", "込", "ま", "れ", "た", "・"});
+  for (Surface* s : {&g.condition1, &g.condition2, &g.condition3, &g.condition4}) {
+    paint(*s, 0, 0, s->width, s->height, rgb(0, 128, 0));
+    s->visible = true;
+  }
+  Surface& message = g.Msgbx3;
+  clearSurface(message);
+  Fprces(g, 0, 0, "回り込まれた・・・", kMsgbx3Slot);
+  message.visible = true;
+  std::vector<Pixel> out;
+  composeWindow(g, out);
+  const Surface& under = g.condition1;
+  const int x1 = std::max(message.left + 2, under.left), x2 = std::min(message.left + 2 + message.width, under.left + under.width + 4);
+  const int y1 = std::max(message.top + 2, under.top), y2 = std::min(message.top + 2 + message.height, under.top + under.height + 4);
+  ASSERT_LT(x1, x2);
+  ASSERT_LT(y1, y2);
+  int glyphPixels = 0;
+  for (int y = y1; y < y2; ++y)
+    for (int x = x1; x < x2; ++x) {
+      const Pixel shown = out[static_cast<std::size_t>(y * kScreenWidth + x)];
+      ASSERT_EQ(shown, px(message, x - message.left - 2, y - message.top - 2)) << "at " << x << ", " << y;
+      glyphPixels += shown != kBlack;
+    }
+  EXPECT_GT(glyphPixels, 0);
 }
 
 }  // namespace

@@ -100,11 +100,11 @@ TEST_F(Sound, EffectsPlayFromTheFileTableAndStopCutsThemOff) {
   Soundpl(g, 0);
   Soundpl(g, 19);  // no such file: logged once, the platform stays silent
   Soundpl(g, 19);
-  Soundpl(g, 37);  // no entry
+  Soundpl(g, 37);  // no entry: nothing to play, but the effect playing ends
   Soundpl(g, 10000);
   Soundst(g);
   EXPECT_EQ(take(), (Calls{"effectPlay se\\Decision.wav", "effectPlay se\\crash.wav", "effectPlay se\\crash.wav",
-                           "effectStop"}));
+                           "effectStop", "effectStop", "effectStop"}));
   ASSERT_EQ(platform.logLines.size(), 3u);
   EXPECT_NE(platform.logLines[0].find("se\\crash.wav"), std::string::npos);
 }

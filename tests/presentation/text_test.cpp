@@ -125,7 +125,8 @@ TEST_F(Text, SoundMarkersPlayAndSkipTheirDigits) {
   EXPECT_EQ(glyph(32, 0), 1);     // ｓ took Ａ1ＢＢ with it
   EXPECT_EQ(glyph(0, 32), 1);
   EXPECT_EQ(glyph(32, 32), -1);
-  const std::vector<std::string> expected{"effectPlay se\\chime.wav", "effectPlay se\\select.wav"};
+  // Effect 0 has no file here: it plays nothing but still ends the chime.
+  const std::vector<std::string> expected{"effectPlay se\\chime.wav", "effectStop", "effectPlay se\\select.wav"};
   std::vector<std::string> plays;
   for (const std::string& c : platform.calls)
     if (c.rfind("effect", 0) == 0) plays.push_back(c);

@@ -6,6 +6,7 @@
 #include "field/map_files.h"
 #include "menus/field_items.h"
 #include "menus/field_magic.h"
+#include "menus/shops.h"
 #include "menus/windows.h"
 #include "services_fixture.h"
 
@@ -38,7 +39,8 @@ TEST(FieldItems, HealingItemNeedsSomeoneHurtAndOnlyTheHurtCanBeChosen) {
   f.press(ServicesFixture::kEnter);
   ASSERT_EQ(f.g.menuScreen, 8);
   EXPECT_TRUE(f.g.whto.visible);
-  EXPECT_EQ(f.g.whto.height, 4 + 32 * 3);
+  EXPECT_EQ(f.g.whto.height, 32 * 3);  // the drawing area: the frame lies outside
+  EXPECT_EQ(f.g.whto.width, 161);
   f.press(ServicesFixture::kEnter);  // the hero is not hurt
   EXPECT_EQ(f.g.menuScreen, 8);
   EXPECT_EQ(f.takeSounds(), std::vector<std::string>{"Buzzer.wav"});
@@ -50,6 +52,69 @@ TEST(FieldItems, HealingItemNeedsSomeoneHurtAndOnlyTheHurtCanBeChosen) {
   EXPECT_EQ(f.g.menuScreen, 3);
   EXPECT_FALSE(f.g.whto.visible);
   EXPECT_EQ(f.takeSounds(), std::vector<std::string>{"hphealin.wav"});
+}
+
+// With the hero alone and well, the full-recovery items find nobody to
+// help: the companions who have not joined do not count. They are refused
+// and stay in the bag; a full recovery fills only the members present.
+TEST(FieldItems, FullRecoveryIgnoresMembersWhoHaveNotJoined) {
+  for (int item : {13, 14}) {
+    SCOPED_TRACE(item);
+    ServicesFixture f;
+    f.g.partySize = 1;
+    for (int m = 1; m <= 3; ++m) {
+      f.g.ailment[m] = 7;
+      f.g.hp[m] = 5;
+      f.g.mp[m] = 0;
+    }
+    openItems(f, {item});
+    f.press(ServicesFixture::kEnter);
+    EXPECT_EQ(f.g.menuScreen, 3);
+    EXPECT_EQ(f.takeSounds(), std::vector<std::string>{"Buzzer.wav"});
+    EXPECT_EQ(f.count(item), 1);
+    EXPECT_FALSE(f.g.whto.visible);
+  }
+  ServicesFixture f;
+  f.g.partySize = 2;
+  f.g.hp[0] = 1;
+  f.g.ailment[1] = 1;
+  f.g.ailment[2] = f.g.ailment[3] = 7;
+  f.g.hp[2] = 5;
+  f.g.mp[3] = 0;
+  完全回復(f.g);
+  EXPECT_EQ(f.g.hp[0], 100);
+  EXPECT_EQ(f.g.ailment[1], 0);
+  EXPECT_EQ(f.g.hp[2], 5);
+  EXPECT_EQ(f.g.mp[3], 0);
+  EXPECT_EQ(f.g.ailment[2], 7);
+}
+
+// The list windows sized when they open take their drawing area, inside
+// the frame, as the windows laid out at start-up do: no band below the last
+// row, and the same width whether sized at start-up or later.
+TEST(Windows, ListsSizedWhenOpenedTakeTheirDrawingArea) {
+  struct Case {
+    const char* what;
+    void (*open)(GameState&);
+    Surface GameState::*window;
+    int width, height;
+  };
+  const Case cases[] = {
+      {"field item list", アイテム選択準備, &GameState::items2, 421, 320},
+      {"field spell list of two", [](GameState& g) { g.actor = 1; g.spellCount[0] = 2; 魔法選択画面準備2(g); },
+       &GameState::items2, 421, 64},
+      {"sell list", 売却開始, &GameState::Items, 421, 320},
+      {"goods list left", [](GameState& g) { g.shopNo = 0; 店準備(g); 店取消(g); }, &GameState::Items, 421, 322},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ServicesFixture f;
+    c.open(f.g);
+    const Surface& s = f.g.*c.window;
+    EXPECT_EQ(s.width, c.width);
+    EXPECT_EQ(s.height, c.height);
+    EXPECT_EQ(s.pixels.size(), static_cast<std::size_t>(c.width * c.height));
+  }
 }
 
 // The drink item 41 restores 40 MP and is refused when nobody lacks MP.
@@ -152,6 +217,34 @@ TEST(FieldMagic, CostIsCheckedWithoutTheAccessoryAndPartyHealSkipsStatues) {
   EXPECT_EQ(g.effectTarget, 6);
 }
 
+// Backing out of a spell's target choice and then of the spell list brings
+// back the caster choice with its own greys: the hero (well, so no target)
+// may cast again; the second member (hurt, but knowing no spell) and the
+// third (hurt and silenced) may not.
+TEST(FieldMagic, TheCasterChoiceComesBackWithItsOwnGreys) {
+  Caster c;
+  GameState& g = c.f.g;
+  g.spellCount[1] = 0;
+  g.spellCount[2] = 1;
+  g.hp[1] = g.hp[2] = 10;
+  g.ailment[2] = 2;
+  c.open(40);
+  c.f.press(ServicesFixture::kEnter);
+  ASSERT_EQ(g.menuScreen, 8);
+  EXPECT_EQ(g.whoBlocked, (std::array<int, 4>{1, 0, 0, 1}));
+  c.f.press(ServicesFixture::kShift);
+  ASSERT_EQ(g.menuScreen, 22);
+  c.f.press(ServicesFixture::kShift);
+  ASSERT_EQ(g.menuScreen, 9);
+  EXPECT_EQ(g.whoBlocked, (std::array<int, 4>{0, 1, 1, 1}));
+  EXPECT_EQ(g.memberBlocked, g.whoBlocked);  // and drawn so
+  EXPECT_EQ(g.whoCursor, 0);
+  c.f.takeSounds();
+  c.f.press(ServicesFixture::kEnter);
+  EXPECT_EQ(g.menuScreen, 22);
+  EXPECT_TRUE(c.f.takeSounds().empty());
+}
+
 // The hero's art calls the boat and walking resumes; the second member's
 // art breaks the wall in front of him with the explosion, and elsewhere
 // does nothing.
@@ -217,7 +310,8 @@ TEST(FieldItems, WarpStatueListsTheKnownPlacesAndIsUsedUp) {
   f.g.itemRow = 1;
   f.press(ServicesFixture::kEnter);
   ASSERT_EQ(f.g.menuScreen, 11);
-  EXPECT_EQ(f.g.Warpch.height, 4 + 32 * 4);
+  EXPECT_EQ(f.g.Warpch.height, 32 * 4);
+  EXPECT_EQ(f.g.Warpch.width, 256);
   EXPECT_EQ(f.g.itemAccepted, 0);
   f.press(ServicesFixture::kDown);
   f.press(ServicesFixture::kEnter);

@@ -38,7 +38,8 @@ TEST(Ports, ShopShiftReturnsToThePortChoice) {
   F f;
   f.visit(14);
   ASSERT_EQ(f.g.menuScreen, 10);
-  EXPECT_EQ(f.g.choice2.height, 4 + 32 * 3);
+  EXPECT_EQ(f.g.choice2.height, 32 * 3);  // the drawing area: the frame lies outside
+  EXPECT_EQ(f.g.choice2.width, 192);
   f.key(F::kEnter);  // 買い物に来た
   ASSERT_EQ(f.g.menuScreen, 13);
   EXPECT_EQ(f.g.shopNo, 6);
@@ -48,6 +49,28 @@ TEST(Ports, ShopShiftReturnsToThePortChoice) {
   f.key(F::kShift);
   EXPECT_EQ(f.g.gameMode, 5);
   EXPECT_EQ(f.g.startIndex, 1);
+}
+
+// The port thanks only a visitor who bought something in it: a purchase
+// made elsewhere is forgotten when the port's choice opens; one made in the
+// port's shop is still known back at the choice.
+TEST(Ports, ThePortThanksOnlyForItsOwnSales) {
+  F f;
+  f.g.gold = 10000;
+  f.g.boughtFlag = 1;  // from an earlier shop
+  f.visit(14);
+  ASSERT_EQ(f.g.menuScreen, 10);
+  EXPECT_EQ(f.g.boughtFlag, 0);
+  f.key(F::kEnter);  // 買い物に来た
+  ASSERT_EQ(f.g.menuScreen, 13);
+  f.key(F::kEnter);  // 買う
+  ASSERT_EQ(f.g.menuScreen, 19);
+  f.key(F::kEnter);
+  EXPECT_EQ(f.g.boughtFlag, 1);
+  f.key(F::kShift);
+  f.key(F::kShift);
+  ASSERT_EQ(f.g.menuScreen, 10);
+  EXPECT_EQ(f.g.boughtFlag, 1);
 }
 
 // The first crossing makes at least six warp destinations known; the return

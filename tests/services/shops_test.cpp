@@ -23,7 +23,8 @@ void toGoods(F& f) {
   EXPECT_EQ(f.g.shopNo, 0);
   f.key(F::kEnter);
   ASSERT_EQ(f.g.menuScreen, 19);
-  EXPECT_EQ(f.g.Items.height, 4 + 32 * 3);
+  EXPECT_EQ(f.g.Items.height, 32 * 3);  // the drawing area: the frame lies outside
+  EXPECT_EQ(f.g.Items.width, 421);
   f.takeSounds();
 }
 
