@@ -9,8 +9,10 @@ centred with black bars; F11 and Alt+Enter switch fullscreen and back (the
 preference is written); Z, Space, X and Escape act as Enter and Shift on
 the title's file list; with the focus away no tick runs (a key sent then
 waits), and with the focus back the game goes on with that key, once; F12
-writes a PNG equal to the runner's picture; the window is raised when a
-second copy is started.
+writes a PNG equal to the runner's picture; a second copy is turned away
+and has the running window raised; --scale 1 opens the window at the
+picture's size; with the preferences smooth = true and pause_on_focus_loss
+= false, the picture fills the window's height and the game runs unfocused.
 """
 import os
 import shutil
@@ -196,6 +198,41 @@ def main():
     finally:
         close_game(game, log)
     print("ok: --scale 1 opens the window at the picture's own size")
+
+    # Smooth scaling (a preference): a window of no whole multiple is filled edge to edge, aspect kept.
+    # And with pausing turned off, the game goes on without the focus.
+    with open(ini, "a") as f:
+        f.write("smooth = true\n[game]\npause_on_focus_loss = false\n")  # the file's last section was [window]
+    if "[window]" not in open(ini).read():
+        fail("the preferences file has no [window] section: " + open(ini).read())
+    game = subprocess.Popen([os.path.join(desktop_dir, "lorvendale"), "--scale", "1"], cwd=work, env=env,
+                            stdout=log, stderr=subprocess.STDOUT)
+    try:
+        wid = window_of(game)
+        if not wid:
+            fail("the game showed no window")
+        xdo("windowmove", "--sync", wid, "0", "0")  # so that the larger window stays on the screen
+        xdo("windowsize", "--sync", wid, "1500", "1000")
+        window_png = os.path.join(work, "smooth.png")
+        window_picture(wid, window_png)
+        side = (1500 - 1000 * W // H) // 2  # the bars left and right of a picture 1000 high
+        if any(crop(window_png, 0, 0, side - 2, 1000, os.path.join(work, "bar.png"))):
+            fail("smooth scaling: the bar left of the picture is not black")
+        # Beyond where a whole-scaled picture would end, the smooth one goes on.
+        if not any(crop(window_png, (1500 + W) // 2 + 20, 0, 1500 - side - 20 - (1500 + W) // 2, 1000,
+                        os.path.join(work, "edge.png"))):
+            fail("smooth scaling did not fill the window's height (%s)" % window_png)
+        before = window_picture(wid, window_png)
+        xdo("windowfocus", "--sync", xdo("search", "--maxdepth", "0", "--name", "").split()[0])
+        xdo("key", "--window", wid, "Return")
+        end = time.time() + 10
+        while time.time() < end and window_picture(wid, window_png) == before:
+            time.sleep(0.2)
+        if window_picture(wid, window_png) == before:
+            fail("with pause_on_focus_loss = false the game did not go on without the focus")
+    finally:
+        close_game(game, log)
+    print("ok: with smooth scaling the picture fills the window's height, aspect kept; unpaused, the game runs unfocused")
     shutil.rmtree(work)
     print("ok")
 
