@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "frame/main_loop.h"
-#include "platform/desktop_keys.h"
 #include "platform/game_files.h"
 #include "platform/midi_length.h"
 #include "presentation/screen.h"
