@@ -1,5 +1,5 @@
 # The maps (content/maps, Tiled JSON) become the game's map files; the pixel
-# art of content/tiles becomes the tile sheet and the hero's walking frames.
+# art of content/tiles (indexed PNG) becomes the tile sheet and the hero's walking frames.
 # `cmake --build build --target map_atlas` draws every map into build/atlas/.
 set(LV_MAP_TOOLS ${CMAKE_SOURCE_DIR}/tools/maps)
 file(GLOB LV_MAP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/maps/map*.tmj)
@@ -25,7 +25,7 @@ set(lv_sheet_outputs ${LV_GAME_DIR}/map/graphic/map_c1.png ${LV_GAME_DIR}/charac
 add_custom_command(
   OUTPUT ${lv_sheet_outputs}
   COMMAND ${Python3_EXECUTABLE} ${LV_MAP_TOOLS}/build_sheets.py ${LV_GAME_DIR}
-  DEPENDS ${CMAKE_SOURCE_DIR}/content/tiles/tiles.txt ${CMAKE_SOURCE_DIR}/content/tiles/hero.txt
+  DEPENDS ${CMAKE_SOURCE_DIR}/content/tiles/tiles.png ${CMAKE_SOURCE_DIR}/content/tiles/hero.png
           ${CMAKE_SOURCE_DIR}/content/tiles/palette.txt ${LV_MAP_TOOL_SOURCES}
   COMMENT "Drawing the tile sheet and the hero's frames"
   VERBATIM)

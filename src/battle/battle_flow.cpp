@@ -6,6 +6,7 @@
 #include "frame/log_once.h"
 #include "frame/transitions.h"
 #include "presentation/number_panels.h"
+#include "presentation/screen.h"
 #include "presentation/screen_ops.h"
 #include "presentation/sound.h"
 #include "presentation/surface_ops.h"
@@ -53,9 +54,13 @@ void drawTargetPointer(GameState& g) {
   g.spriteY[25] = y;
   スプライト(g);
   const std::string name = side == 0 ? g.memberName[at(slot)] : g.foeName[at(slot)];
-  g.name_c.left = x - 32;
-  g.name_c.top = side == 1 && slot == 1 ? y - 32 : y - 36;
-  resizeSurface(g.name_c, 32 * std::max(1, characterCount(name)), 32);
+  const int width = 32 * std::max(1, characterCount(name));
+  // The label keeps its place beside the target but stays on the screen
+  // (its frame included): the top enemy slot and the right-hand ones would
+  // push it past the top and the right edge.
+  g.name_c.left = std::clamp(x - 32, 0, kScreenWidth - width - 4);
+  g.name_c.top = std::max(0, side == 1 && slot == 1 ? y - 32 : y - 36);
+  resizeSurface(g.name_c, width, 32);
   clearSurface(g.name_c);
   Fprces(g, 0, 0, name, kNameCSlot);
   g.name_c.visible = true;

@@ -42,7 +42,8 @@ constexpr auto kTowerLever = script(
 
 // --- 12, 13: ヘルガロン and ザック ----------------------------------------------------
 constexpr auto kHelgaron = script(
-    shot<"china2">, lines<5, 37, 37>, closeShot,
+    // The cry from the cage, before the party sees who cries.
+    shot<"tower14">, lines<5, 37, 37>, closeShot,
     shot<"tower5">, lines<5, 38, 39>, closeShot,
     shot<"tower6">, lines<5, 40, 45>, battle<2>);
 

@@ -42,7 +42,7 @@ EVENTS = ["opening%d" % n for n in range(1, 13)] + [
     "man1", "man2", "man3", "man4", "roof1", "roof2", "roof3", "roof4", "escape1", "escape2",
     "ending", "ending2", "ending3", "ending4",
     "generast", "weaponst", "weapons2", "seahouse", "tpark5", "tpark6", "inn", "port", "boat",
-] + ["tower%d" % n for n in range(1, 14)]
+] + ["tower%d" % n for n in range(1, 15)]
 PICTURES += [("graphic/event/" + n, None, 736, 544) for n in sorted(set(EVENTS))]
 PICTURES += [(f"charact/battle/battle{i}", f"charact/battle/battle{i}t", 1216, 192) for i in range(1, 5)]
 PICTURES += [(f"charact/face/status{i}", None, 224, 32) for i in range(1, 5)]

@@ -48,6 +48,20 @@ with tempfile.TemporaryDirectory() as tmp:
     expect_error("missing setting", lambda: scenes.compose("s", [(7, ["setting", "no-such-setting"])]),
                  "scenes.txt:7", "scene s")
 
+    # the window check: a figure whose feet stand in the window's band is named
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import check_scenes
+    placed = {"low": [(3, ["setting", "x"]), (4, ["cast", "hero", "stand", "100", "262", "2"])],
+              "high": [(6, ["setting", "x", "60"]), (7, ["cast", "hero", "stand", "100", "196", "2"])],
+              "edge": [(9, ["setting", "x"]), (10, ["enemy", "9", "0", "360", "190", "2"])]}
+    found = check_scenes.box_errors(placed)
+    if not any(":4: low: cast hero" in e and "message window" in e for e in found):
+        failures.append(f"window check: a figure standing in the window is not named: {found}")
+    if any("high" in e for e in found):
+        failures.append(f"window check: a figure above the window is named: {found}")
+    if not any(":10: edge" in e and "edge" in e for e in found):
+        failures.append(f"window check: a figure cut by the picture's edge is not named: {found}")
+
     # PNG round trip, odd sizes included
     w, h = 5, 3
     rgb = bytes(v for y in range(h) for x in range(w) for v in (x * 40, y * 80, (x + y) * 20))

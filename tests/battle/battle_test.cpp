@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "battle/battle.h"
 #include "battle/battle_end.h"
 #include "battle/timed_wait.h"
@@ -616,6 +618,27 @@ TEST_F(Battle, DefeatPlaysTheDirgeThenTheTitle) {
   }
   EXPECT_EQ(g.gameMode, 4);
   EXPECT_EQ(g.sceneNo, 1);
+}
+
+TEST_F(Battle, TheTargetLabelStaysOnTheScreen) {
+  startBattle(*this, {1, 1, 1, 1, 1});
+  for (int s = 0; s < 5; ++s) g.foeName[s] = "ながいながいなまえ";  // nine characters
+  g.battleCommand = 2;
+  戦い決定(g);
+  ASSERT_EQ(g.menuScreen, 17);
+  ASSERT_EQ(g.targetSide, 1);
+  std::set<int> seen;
+  for (int step = 0; step < 10; ++step) {
+    seen.insert(g.targetCursor);
+    SCOPED_TRACE("enemy slot " + std::to_string(g.targetCursor));
+    EXPECT_GE(g.name_c.top, 0);
+    EXPECT_GE(g.name_c.left, 0);
+    EXPECT_LE(g.name_c.left + g.name_c.width + 4, 736);  // the frame included
+    EXPECT_EQ(g.name_c.width, 9 * 32);
+    g.keyCode = step < 5 ? 8 : 4;  // right through the slots, then down
+    選択中(g);
+  }
+  EXPECT_EQ(seen.size(), 5u);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ sys.path.insert(0, TOOLS)
 
 import mapformat  # noqa: E402
 from pixelart import content_dir, read_palette  # noqa: E402
-from pngio import read_png  # noqa: E402
+from pngio import read_indexed, read_png, write_indexed, write_png  # noqa: E402
 
 
 def tiled_map(data, width, height, slots=(), starts=()):
@@ -71,11 +71,52 @@ class Compiler(unittest.TestCase):
                 self.assertIn(expect, str(e.exception))
 
     def test_command_names_the_file(self):
-        path = self.write("map4.tmj", tiled_map([400], 1, 1))
+        path = self.write("map4.tmj", tiled_map([510], 1, 1))
         r = subprocess.run([sys.executable, os.path.join(TOOLS, "compile_maps.py"), self.dir, path],
                            capture_output=True, text=True)
         self.assertNotEqual(r.returncode, 0)
-        self.assertIn("map4.tmj: cell (0, 0) uses tile 400", r.stderr)
+        self.assertIn("map4.tmj: cell (0, 0) uses tile 510", r.stderr)
+
+
+class IndexedSources(unittest.TestCase):
+    """The pixel sources read as an editor saves them: indexed at any depth,
+    or RGB(A); a colour outside the palette is named by its pixel."""
+    PALETTE = [(0, 0, 0), (255, 255, 255), (106, 190, 48), (99, 155, 255)]
+
+    def setUp(self):
+        self.dir = tempfile.mkdtemp()
+
+    def test_what_editors_save_reads_the_same(self):
+        rows = [[0, 1, 2, 3, None], [3, 2, 1, 0, 1]]
+        indexed = os.path.join(self.dir, "i.png")
+        write_indexed(indexed, rows, self.PALETTE, transparent=True)
+        self.assertEqual(read_indexed(indexed, self.PALETTE), (5, 2, rows))
+        rgba = os.path.join(self.dir, "rgba.png")
+        write_png(rgba, [[self.PALETTE[v] + (255,) if v is not None else (9, 9, 9, 0) for v in r] for r in rows],
+                  alpha=True)
+        self.assertEqual(read_indexed(rgba, self.PALETTE)[2], rows)
+        # a 2-bit picture whose own palette lists the colours in another order
+        own = [self.PALETTE[3], self.PALETTE[0], self.PALETTE[2], self.PALETTE[1]]
+        packed = bytes([0, 0b01111000, 0, 0b00101101])  # rows 1,3,2,0 and 0,2,3,1
+        import struct
+        import zlib
+
+        def chunk(kind, body):
+            return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+        two = os.path.join(self.dir, "two.png")
+        with open(two, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 4, 2, 2, 3, 0, 0, 0)) +
+                    chunk(b"PLTE", b"".join(bytes(c) for c in own)) + chunk(b"IDAT", zlib.compress(packed)) +
+                    chunk(b"IEND", b""))
+        self.assertEqual(read_indexed(two, self.PALETTE)[2], [[0, 1, 2, 3], [3, 2, 1, 0]])
+
+    def test_a_colour_outside_the_palette_is_named(self):
+        path = os.path.join(self.dir, "off.png")
+        write_png(path, [[(0, 0, 0), (1, 2, 3)]])
+        with self.assertRaises(ValueError) as e:
+            read_indexed(path, self.PALETTE)
+        self.assertIn("pixel (1, 0)", str(e.exception))
+        self.assertIn("#010203", str(e.exception))
 
 
 class Sheets(unittest.TestCase):

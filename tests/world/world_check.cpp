@@ -481,4 +481,67 @@ std::vector<std::string> checkArrivals(const World& w) {
   return out;
 }
 
+namespace {
+
+std::string list(const std::vector<int>& v) {
+  std::string s;
+  for (int x : v) s += (s.empty() ? "" : ", ") + std::to_string(x);
+  return s;
+}
+
+const char* signWhat(SignKind k) {
+  switch (k) {
+    case SignKind::Chest: return "a chest (a wall tile, faced)";
+    case SignKind::ServiceScene: return "a service (a counter or sign, faced)";
+    case SignKind::StoryScene: return "a scene started by examining it (faced)";
+    case SignKind::WarpMachine: return "the warp machine (faced)";
+    case SignKind::TowerPanel:
+    case SignKind::CastlePanel: return "an elevator panel (faced)";
+    case SignKind::NamePlate: return "a name plate (faced)";
+    default: return "a sign (faced)";
+  }
+}
+
+}  // namespace
+
+std::string mapNeeds(const std::map<int, std::string>& names) {
+  std::string out;
+  for (int n = 1; n <= 55; ++n) {
+    std::map<int, std::string> slots;
+    auto add = [&](int s, const std::string& what) {
+      std::string& line = slots[s];
+      if (line.find(what) == std::string::npos) line += (line.empty() ? "" : "; ") + what;
+    };
+    for (const TriggerRow& row : triggerTable())
+      if (row.map == n) {
+        const EventRow* ev = findEvent(row.event);
+        const std::string what = "trigger of event " + std::to_string(row.event) +
+                                 (ev ? std::string(" ") + ev->name : std::string()) + " (passable, reachable)";
+        for (int s = row.firstSlot; s <= row.lastSlot; ++s) add(s, what);
+      }
+    for (const SignRow& row : signTable())
+      if (row.map == n) add(row.slot, signWhat(row.kind));
+    for (const LastingChange& c : lastingChanges())
+      if (c.map == n) add(c.slot, "becomes tile " + std::to_string(c.tile) + " once play changes it");
+    for (const BreakableWall& w : breakableWalls())
+      if (w.map == n) add(w.slot, "breakable wall " + std::to_string(w.k) + " (a wall tile, faced)");
+    const std::map<int, std::string> starts = wantedStarts(n);
+    const auto name = names.find(n);
+    out += "### Map " + std::to_string(n) + (name == names.end() ? "" : ": " + name->second) + "\n\n";
+    if (slots.empty()) out += "- no slot is named by the tables\n";
+    for (const auto& [s, what] : slots) out += "- slot " + std::to_string(s) + ": " + what + "\n";
+    for (const auto& [s, who] : starts) out += "- start " + std::to_string(s) + ": " + who + "\n";
+    for (const Gate& g : storyGates())
+      if (g.map == n)
+        out += "- gate: slot " + std::to_string(g.slot) + " out of reach from starts " + list(g.fromStarts) +
+               " while the walls stand (" + g.why + ")" +
+               (g.freeSlots.empty() ? std::string() : "; slots " + list(g.freeSlots) + " stay reachable") + "\n";
+    for (const FootRoute& r : footRoutes())
+      if (r.map == n)
+        out += "- on foot from starts " + list(r.fromStarts) + ": slots " + list(r.slots) + "\n";
+    out += "\n";
+  }
+  return out;
+}
+
 }  // namespace lv::world

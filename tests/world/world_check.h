@@ -37,4 +37,10 @@ std::vector<std::string> checkRoutes(const World& w);
 // him straight back to where he came from, or a held key would bounce him.
 std::vector<std::string> checkArrivals(const World& w);
 
+// What every map must hold, map by map, from the field's tables: the slots
+// and what each is for, the starts and who sends the hero there, the gates
+// and the ways on foot, each map under its place's name from `names`.
+// content/maps/README.md carries it for map makers.
+std::string mapNeeds(const std::map<int, std::string>& names = {});
+
 }  // namespace lv::world

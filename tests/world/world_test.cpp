@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "field/number_code.h"
 #include "world_check.h"
@@ -30,6 +35,38 @@ TEST(World, TheWholeRouteCanBeWalked) {
 TEST(World, NoDoorBouncesTheHeroBack) {
   const std::vector<std::string> failures = checkArrivals(readWorld(LV_ASSET_DIR));
   EXPECT_TRUE(failures.empty()) << joined(failures);
+}
+
+// The map makers' README carries what every map needs, as the tables say it;
+// LV_UPDATE_README=1 writes the table into it.
+TEST(World, TheReadmeSaysWhatEachMapNeeds) {
+  const std::string path = std::string(LV_SOURCE_DIR) + "/content/maps/README.md";
+  std::ifstream in(path, std::ios::binary);
+  ASSERT_TRUE(in) << path;
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string readme = text.str();
+  const std::string begin = "<!-- map needs: written by the world test -->\n", end = "<!-- end of map needs -->";
+  const size_t b = readme.find(begin), e = readme.find(end);
+  ASSERT_TRUE(b != std::string::npos && e != std::string::npos && b < e) << path << " lacks the markers";
+  std::map<int, std::string> names;  // the place of each map, from its Tiled file
+  for (int n = 1; n <= 55; ++n) {
+    std::ifstream tmj(std::string(LV_SOURCE_DIR) + "/content/maps/map" + std::to_string(n) + ".tmj");
+    if (!tmj) continue;
+    const nlohmann::json m = nlohmann::json::parse(tmj, nullptr, false);
+    if (m.is_discarded() || !m.contains("properties")) continue;
+    for (const auto& p : m["properties"])
+      if (p.value("name", "") == "name") names[n] = p.value("value", "");
+  }
+  const std::string want = mapNeeds(names);
+  if (readme.compare(b + begin.size(), e - b - begin.size(), want) == 0) return;
+  if (const char* update = std::getenv("LV_UPDATE_README"); update && std::string(update) == "1") {
+    readme.replace(b + begin.size(), e - b - begin.size(), want);
+    std::ofstream(path, std::ios::binary) << readme;
+    return;
+  }
+  ADD_FAILURE() << path << " does not say what the tables ask of the maps; run "
+                << "LV_UPDATE_README=1 build/tests/test_world --gtest_filter='*Readme*'";
 }
 
 // A small world built in the test: tile 1 floor, 2 wall, 3 water, 67 the

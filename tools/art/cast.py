@@ -31,8 +31,8 @@ MASTER = dict(key="master", hair=R["grey"], hair_style="bald", mustache=R["dark"
 SHOP_LADY = dict(key="lady", hair=R["orange"], hair_style="long", top=R["green"], sleeve=R["green"],
                  apron=R["white"], legs=R["green"], shoes=R["brown"], dress=True, hem=8)
 INNKEEPER = dict(SHOP_LADY, key="inn", hair=R["dark"], top=R["blue"], sleeve=R["blue"], legs=R["blue"])
-WEAPON_KEEPER = dict(key="smith", hair=R["black"], hair_style="bald", beard=R["black"], top=R["grey"],
-                     sleeve=R["skin"], apron=R["brown"], legs=R["navy"], shoes=R["black"])
+WEAPON_KEEPER = dict(key="smith", hair=R["dark"], hair_style="spiky", headband=True, mustache=R["dark"],
+                     top=R["grey"], sleeve=R["skin"], apron=R["brown"], legs=R["navy"], shoes=R["black"])
 CHINA_KEEPER = dict(key="chinakeeper", hair=R["black"], hair_style="bald", hat="skullcap", hat_colour=R["black"],
                     mustache=R["black"], long_mustache=True, top=R["blue"], sleeve=R["blue"], coat=R["blue"],
                     hem=8, piping=pix.YELLOW, legs=R["black"], shoes=R["black"])
@@ -436,10 +436,12 @@ SILENCE = {pix.SKIN: pix.ICE, pix.TAN: pix.SILVER, pix.BROWN: pix.GREY, pix.RED:
 
 def battle_sheet(f):
     """19 frames of 32 art pixels: standing, 11 strikes, item, casting, hurt,
-    paralysis, stone, sleep, knocked out. Rows: normal, silence, poison."""
-    frames = [frame(f, "stand")] + [frame(f, "strike", s) for s in range(11)] + \
-        [frame(f, "item"), frame(f, "cast"), frame(f, "hurt"), frame(f, "paralysis"),
-         stone(frame(f, "stand")), frame(f, "sleep"), frame(f, "ko")]
+    paralysis, stone, sleep, knocked out. Rows: normal, silence, poison. The
+    frames come from the figure's sprite source."""
+    import sprites
+    fig = lambda pose: sprites.figure(f["key"], pose)
+    frames = [fig("stand")] + [fig(f"strike{s}") for s in range(11)] + \
+        [fig("item"), fig("cast"), fig("hurt"), fig("paralysis"), stone(fig("stand")), fig("sleep"), fig("ko")]
     row = Canvas(32 * 19, 32)
     for i, fr in enumerate(frames):
         row.blit(fr, 32 * i, 0)
@@ -556,12 +558,10 @@ def save_pair_sheet(sheet, mask_src, out, i):
 
 
 def build_status_faces(out):
+    import sprites
     from common import save
-    for i, f in enumerate(PARTY, 1):
-        cv = Canvas(16 * 7, 16)
-        for a in range(7):
-            cv.blit(face(f, a), 16 * a, 0)
-        save(cv, out, f"charact\\face\\status{i}.")
+    for i in range(1, 5):
+        save(sprites.read("faces", f"status{i}.png"), out, f"charact\\face\\status{i}.")
 
 
 def jobs():

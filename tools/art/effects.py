@@ -237,7 +237,8 @@ PICTURES = {
 
 def _builder(name):
     def build(out):
-        save_pair(PICTURES[name](), out, MAGIC + name + ".", MAGIC + name + "m.")
+        import sprites
+        save_pair(sprites.effect(name), out, MAGIC + name + ".", MAGIC + name + "m.")
     return build
 
 

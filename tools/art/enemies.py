@@ -673,7 +673,8 @@ def sheet(n):
 
 def _builder(n):
     def build(out):
-        save_pair(sheet(n), out, f"charact\\enemy\\enemy{n}.", f"charact\\enemy\\enemy{n}m.")
+        import sprites
+        save_pair(sprites.enemy_sheet(n), out, f"charact\\enemy\\enemy{n}.", f"charact\\enemy\\enemy{n}m.")
     return build
 
 

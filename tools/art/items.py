@@ -86,10 +86,8 @@ ITEM_ORDER = list(range(1, 15)) + [39, 40, 41]
 
 
 def build_item_sheet(out):
-    cv = Canvas(16 * 17, 16)
-    for i, n in enumerate(ITEM_ORDER):
-        cv.blit(item_icon(n), 16 * i, 0)
-    save_pair(cv, out, "charact\\magic\\item.", "charact\\magic\\itemm.")
+    import sprites
+    save_pair(sprites.item_sheet(), out, "charact\\magic\\item.", "charact\\magic\\itemm.")
 
 
 def crystal(cv, ramp):
@@ -137,6 +135,7 @@ def valuable(i):
 
 
 def build_import(out):
+    import sprites
     cv = Canvas(32 * 11, 32)
     for i in range(11):
         frame = Canvas(32, 32)
@@ -145,7 +144,7 @@ def build_import(out):
         frame.rect(1, 1, 30, 30, pix.NAVY)
         frame.rect(2, 2, 28, 28, pix.SLATE)
         if i:
-            frame.blit(valuable(i), 0, 0)
+            frame.blit(sprites.valuable(i), 0, 0)
         cv.blit(frame, 32 * i, 0)
     save(cv, out, "charact\\magic\\import.")
 

@@ -5,8 +5,8 @@ the result is doubled to the 736 x 544 screen."""
 import os
 
 import cast
-import enemies
 import items
+import sprites
 import svg
 from pix import Canvas
 from common import game_path, source
@@ -52,18 +52,15 @@ def _inner(svg_text):
 def _sprite(words):
     kind = words[0]
     if kind == "cast":
-        fig = cast.FIGURES[words[1]]
         pose = words[2]
         if pose == "stone":
-            cv = cast.stone(cast.frame(fig, "stand"))
-        elif pose.startswith("strike"):
-            cv = cast.frame(fig, "strike", int(pose[6:] or 0))
+            cv = cast.stone(sprites.figure(words[1], "stand"))
         else:
-            cv = cast.frame(fig, pose)
+            cv = sprites.figure(words[1], "strike0" if pose == "strike" else pose)
         rest = words[3:]
     elif kind == "enemy":
         n, fr = int(words[1]), int(words[2])
-        full = enemies.sheet(n)
+        full = sprites.enemy_sheet(n)
         side = full.h
         cv = Canvas(side, side)
         for y in range(side):
@@ -71,16 +68,17 @@ def _sprite(words):
                 cv.set(x, y, full.get(fr * side + x, y))
         rest = words[3:]
     elif kind == "face":
-        cv = cast.face(cast.FIGURES[words[1]], 0)
+        cv = sprites.status_face([f["key"] for f in cast.PARTY].index(words[1]) + 1, 0)
         rest = words[2:]
     elif kind == "fairy":
-        cv = cast.fairy()
+        cv = sprites.fairy()
         rest = words[1:]
     elif kind == "valuable":
-        cv = items.valuable(int(words[1]))
+        cv = sprites.valuable(int(words[1]))
         rest = words[2:]
     else:  # item
-        cv = items.item_icon(int(words[1]))
+        k = items.ITEM_ORDER.index(int(words[1]))
+        cv = sprites.crop(sprites.item_sheet(), 16 * k, 0, 16, 16)
         rest = words[2:]
     x, y = int(rest[0]), int(rest[1])
     scale = int(rest[2]) if len(rest) > 2 and rest[2] not in ("flip", "stone") else 1
@@ -91,14 +89,54 @@ def _sprite(words):
     return cv, x, y, scale
 
 
+# The message window covers art rows 199..267 of every event picture (screen
+# rows 398..534): the cast stands above it.
+WINDOW_TOP = 199
+WINDOW_BOTTOM = 268
+
+
+def figure_boxes(commands):
+    """(what, x0, y0, x1, y1) of every figure a picture pastes: the box of its
+    drawn pixels, in art pixels, end exclusive."""
+    boxes = []
+    for lineno, words in commands:
+        if words[0] in ("setting", "svg", "tint"):
+            continue
+        cv, bx, by, s = _sprite(words)
+        xs = [i % cv.w for i, c in enumerate(cv.px) if c is not None]
+        ys = [i // cv.w for i, c in enumerate(cv.px) if c is not None]
+        if not xs:
+            continue
+        x0, y0 = bx - cv.w * s // 2, by - cv.h * s
+        boxes.append((" ".join(words[:2]), lineno, x0 + min(xs) * s, y0 + min(ys) * s,
+                      x0 + (max(xs) + 1) * s, y0 + (max(ys) + 1) * s))
+    return boxes
+
+
+def _lift(rgb, w, h, lift):
+    """Moves the setting up by lift rows: its floor comes up to where the cast
+    stands above the message window; the rows freed at the bottom repeat the
+    floor (they lie behind the window)."""
+    if lift <= 0:
+        return rgb
+    stride = w * 3
+    out = bytearray(rgb[lift * stride:])
+    band = rgb[(h - min(lift, 24)) * stride:h * stride]
+    while len(out) < h * stride:
+        out += band[:h * stride - len(out)]
+    return out
+
+
 def compose(name, commands):
     setting = None
+    lift = 0
     props = []
     layers = []
     for lineno, words in commands:
         try:
             if words[0] == "setting":
                 setting = _read("settings", words[1] + ".svg")
+                lift = int(words[2]) if len(words) > 2 else 0
             elif words[0] == "svg":
                 x, y = float(words[2]), float(words[3])
                 s = float(words[4]) if len(words) > 4 else 1.0
@@ -107,8 +145,9 @@ def compose(name, commands):
                 tf = f"translate({x} {y}) scale({-s if flip else s} {s})"
                 group = f'<g transform="{tf}">{body}</g>'
                 # a prop listed after a figure or a wash stands in front of it
+                # (on the lifted setting, so it moves with the setting)
                 if layers:
-                    layers.append(("tint", group))
+                    layers.append(("tint", f'<g transform="translate(0 {-lift})">{group}</g>'))
                 else:
                     props.append(group)
             elif words[0] == "tint":
@@ -122,6 +161,7 @@ def compose(name, commands):
     # props go over the setting; figures and washes follow in the order listed
     text = setting[:setting.rindex("</svg>")] + "".join(props) + "</svg>"
     w, h, rgb = svg.rasterise(text, name)
+    rgb = _lift(rgb, w, h, lift)
     for kind, layer in layers:
         if kind == "tint":
             over = '<svg xmlns="http://www.w3.org/2000/svg" width="368" height="272">' + layer + "</svg>"

@@ -1,5 +1,8 @@
 #!/usr/bin/env python3
-"""Builds the tile sheet and the hero's walking frames from the pixel art.
+"""Builds the tile sheet and the hero's walking frames from their indexed PNG
+sources, content/tiles/tiles.png (16 x 16 art pixels a tile, 16 tiles to a
+row: tile value v is tile v - 1) and hero.png (eight 16 x 16 frames in a row),
+in the palette of content/tiles/palette.txt.
 
   build_sheets.py OUT_GAME_DIR
 
@@ -11,7 +14,7 @@ there and black on the figure).
 import os
 import sys
 
-from pixelart import ART, SCALE, ArtError, blit_scaled, content_dir, read_blocks, read_palette
+from pixelart import ART, SCALE, ArtError, blit_scaled, content_dir, read_palette, read_sheet
 from pngio import write_png
 
 TILE = ART * SCALE
@@ -23,7 +26,7 @@ HERO_FRAMES = 8
 def build_tile_sheet(tiles):
     rows = SHEET_TILES // SHEET_COLUMNS
     sheet = [[(0, 0, 0, 255)] * (SHEET_COLUMNS * TILE) for _ in range(rows * TILE)]
-    for value, (_, art) in tiles.items():
+    for value, art in tiles.items():
         if not 1 <= value <= SHEET_TILES:
             raise ArtError(f"tile value {value} outside 1..{SHEET_TILES}")
         index = value - 1
@@ -37,7 +40,7 @@ def build_hero(frames):
         raise ArtError(f"hero frames {missing} not drawn")
     art = [[(0, 0, 0, 0)] * (HERO_FRAMES * TILE) for _ in range(TILE)]
     for i in range(HERO_FRAMES):
-        blit_scaled(art, frames[i][1], i * TILE, 0)
+        blit_scaled(art, frames[i], i * TILE, 0)
     picture = [[px if px[3] else (0, 0, 0, 255) for px in row] for row in art]
     mask = [[(0, 0, 0, 255) if px[3] else (255, 255, 255, 255) for px in row] for row in art]
     return picture, mask
@@ -49,11 +52,13 @@ def main(argv):
     out = argv[1]
     try:
         palette = read_palette(content_dir("tiles", "palette.txt"))
-        tiles = read_blocks(content_dir("tiles", "tiles.txt"), "tile", palette)
-        hero = read_blocks(content_dir("tiles", "hero.txt"), "frame", palette, allow_transparent=True)
+        tiles = read_sheet(content_dir("tiles", "tiles.png"), palette, SHEET_COLUMNS, SHEET_TILES)
+        hero = read_sheet(content_dir("tiles", "hero.png"), palette, HERO_FRAMES, HERO_FRAMES,
+                          allow_transparent=True)
+        tiles = {v + 1: art for v, art in tiles.items()}
         sheet = build_tile_sheet(tiles)
         picture, mask = build_hero(hero)
-    except (ArtError, OSError) as e:
+    except (ArtError, OSError, ValueError) as e:
         sys.exit(f"build_sheets: {e}")
     os.makedirs(os.path.join(out, "map", "graphic"), exist_ok=True)
     os.makedirs(os.path.join(out, "charact", "mapmove"), exist_ok=True)

@@ -1,10 +1,12 @@
-"""Reads the pixel-art sources of content/tiles: the palette and 16 x 16 blocks of
-palette characters, and scales art pixels to screen pixels."""
+"""Reads the pixel-art sources of content/tiles: the palette and the indexed
+PNG sheets of 16 x 16 art tiles and frames, and scales art pixels to screen
+pixels."""
 import os
+
+from pngio import read_indexed
 
 ART = 16    # art pixels per tile or frame side
 SCALE = 2   # screen pixels per art pixel (nearest neighbour)
-TRANSPARENT = "."
 
 
 class ArtError(Exception):
@@ -25,48 +27,28 @@ def read_palette(path):
     return colours
 
 
-def read_blocks(path, keyword, palette, allow_transparent=False):
-    """Gives {number: (name, rows of RGBA)} for every 'KEYWORD N name' block."""
-    blocks, current, rows, start = {}, None, [], 0
-    with open(path, encoding="utf-8") as f:
-        lines = f.read().splitlines()
-
-    def close():
-        if current is None:
-            return
-        if len(rows) != ART:
-            raise ArtError(f"{path} line {start}: {keyword} {current[0]} has {len(rows)} rows, not {ART}")
-        blocks[current[0]] = (current[1], rows[:])
-
-    for n, line in enumerate(lines, 1):
-        if not line.strip() or line.startswith("#"):
-            continue
-        if line.startswith(keyword + " "):
-            close()
-            parts = line.split(None, 2)
-            try:
-                number = int(parts[1])
-            except (IndexError, ValueError):
-                raise ArtError(f"{path} line {n}: want '{keyword} NUMBER name'")
-            if number in blocks:
-                raise ArtError(f"{path} line {n}: {keyword} {number} drawn twice")
-            current, rows, start = (number, parts[2] if len(parts) > 2 else ""), [], n
-            continue
-        if current is None:
-            raise ArtError(f"{path} line {n}: pixels before the first '{keyword}' line")
-        if len(line) != ART:
-            raise ArtError(f"{path} line {n}: {len(line)} pixels, not {ART}")
-        row = []
-        for ch in line:
-            if ch == TRANSPARENT and allow_transparent:
-                row.append((0, 0, 0, 0))
-            elif ch in palette:
-                row.append(palette[ch] + (255,))
-            else:
-                raise ArtError(f"{path} line {n}: '{ch}' is not in the palette")
-        rows.append(row)
-    close()
-    return blocks
+def read_sheet(path, palette, columns, count, allow_transparent=False):
+    """Gives {index: rows of RGBA} for the `count` 16 x 16 cells of a sheet
+    `columns` cells wide, read in the palette (a dict as read_palette gives)."""
+    colours = list(palette.values())
+    width, height, rows = read_indexed(path, colours)
+    need_rows = (count + columns - 1) // columns
+    if width != columns * ART or height != need_rows * ART:
+        raise ArtError(f"{path}: {width} x {height} pixels, want {columns * ART} x {need_rows * ART}")
+    cells = {}
+    for i in range(count):
+        x0, y0 = (i % columns) * ART, (i // columns) * ART
+        art = []
+        for y in range(ART):
+            line = []
+            for x in range(ART):
+                v = rows[y0 + y][x0 + x]
+                if v is None and not allow_transparent:
+                    raise ArtError(f"{path}: pixel ({x0 + x}, {y0 + y}) is transparent; tiles are opaque")
+                line.append((0, 0, 0, 0) if v is None else colours[v] + (255,))
+            art.append(line)
+        cells[i] = art
+    return cells
 
 
 def blit_scaled(dst, art, x0, y0):
