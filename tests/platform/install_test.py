@@ -106,12 +106,22 @@ def main():
         env["XAUTHORITY"] = cookie
     saves = os.path.join(home, ".local", "share", "lorvendale")
 
-    def runner_shot(script, save_dir, name):
-        png = os.path.join(work, name)
-        r = subprocess.run([runner, "--data-dir", data, "--save-dir", save_dir, "--script", "-"],
+    runs = [0]
+
+    def runner_shot(script, saves_from=None, keep=None):
+        """The runner's picture after `script`, on a fresh save folder (a copy of `saves_from`)."""
+        runs[0] += 1
+        folder = keep or os.path.join(work, "runner%d" % runs[0])
+        shutil.rmtree(folder, ignore_errors=True)
+        if saves_from:
+            shutil.copytree(saves_from, folder, ignore=shutil.ignore_patterns(".lorvendale.lock"))
+        png = os.path.join(work, "runner%d.png" % runs[0])
+        r = subprocess.run([runner, "--data-dir", data, "--save-dir", folder, "--script", "-"],
                            input=script + "shot %s\n" % png, capture_output=True, text=True, timeout=300)
         if r.returncode != 0:
             fail("the runner failed: " + r.stderr)
+        if not keep:
+            shutil.rmtree(folder)
         return pixels(png)
 
     def start_game():
@@ -127,57 +137,65 @@ def main():
     def key(k):
         subprocess.run(["xdotool", "key", "--window", "0", k], check=True, timeout=10)
 
+    shot = os.path.join(work, "desktop.png")
+
+    def wait_for(wid, want, what, timeout=60):
+        end = time.time() + timeout
+        while settled_shot(wid, shot) != want:
+            if time.time() > end:
+                fail("%s: the window does not show what the runner shows (%s)" % (what, shot))
+
+    def walk(wid, script, keys, what, saves_from=None):
+        """Each key once the window shows what the runner shows before it (a key
+        pressed during a transition would be ignored); returns the script so far."""
+        for k in keys:
+            script += "press %s\ntick 300\n" % k
+            want = runner_shot(script, saves_from)
+            key(k)
+            wait_for(wid, want, "%s, after %s" % (what, k))
+        return script
+
     def stop(game):
         game.send_signal(signal.SIGTERM)
         if game.wait(timeout=20) != 0:
             fail("the installed game ended with status %d" % game.returncode)
 
     # First start: the setup, a new game, through the opening to the field, saved in slot 1.
-    new_game = "tick 1\n" + "".join("press %s\ntick 300\n" % k for k in
-                                    ["Down", "Return", "Return", "Return", "Down", "Down", "Down", "Return",
-                                     "Shift", "Return", "Return"])
-    opening = "press Return\ntick 100\n" * 60 + "tick 400\n"
-    field = runner_shot(new_game + opening, os.path.join(work, "runner1"), "field.png")
     game, wid = start_game()
-    shot = os.path.join(work, "desktop.png")
-    for k in ["Down", "Return", "Return", "Return", "Down", "Down", "Down", "Return", "Shift", "Return", "Return"]:
-        key(k)
-        settled_shot(wid, shot)
+    script = walk(wid, "tick 1\n", ["Down", "Return", "Return", "Return", "Down", "Down", "Down", "Return",
+                                    "Shift", "Return", "Return"], "the setup and a new game")
+    setup_dir = os.path.join(work, "runner-setup")
+    runner_shot(script, keep=setup_dir)
     for name in ("Speed.", "fontcfg.txt", "Savelist."):
         if not os.path.isfile(os.path.join(saves, name)):
             fail("the setup did not write %s in %s" % (name, saves))
-        if open(os.path.join(saves, name), "rb").read() != open(os.path.join(work, "runner1", name), "rb").read():
+        if open(os.path.join(saves, name), "rb").read() != open(os.path.join(setup_dir, name), "rb").read():
             fail("%s differs from the runner's" % name)
+    script += "press Return\ntick 100\n" * 60 + "tick 400\n"
+    field = runner_shot(script)
     end = time.time() + 120
-    while settled_shot(wid, shot) != field:
+    while settled_shot(wid, shot) != field:  # Enter on through the opening; on the field it does nothing here
         if time.time() > end:
             fail("the opening did not reach the field")
         key("Return")
         time.sleep(0.2)
     saved_list = open(os.path.join(saves, "Savelist."), "rb").read()
-    for k in ["Shift", "Down", "Down", "Down", "Down", "Return", "Return"]:  # the menu's 保存, slot 1
-        key(k)
-        settled_shot(wid, shot)
+    walk(wid, script, ["Shift", "Down", "Down", "Down", "Down", "Return", "Return"], "saving from the menu")
     stop(game)
     if open(os.path.join(saves, "Savelist."), "rb").read() == saved_list or not os.path.getsize(os.path.join(saves, "Save1")):
         fail("the game was not saved in slot 1")
     print("ok: the installed game went through the setup and saved a game in " + saves)
 
     # Next start: straight to the title; its file list loads slot 1 as the runner does from the same files.
-    reload_dir = os.path.join(work, "runner2")
-    shutil.copytree(saves, reload_dir, ignore=shutil.ignore_patterns(".lorvendale.lock"))
-    title = runner_shot("tick 1\ntick 400\n", reload_dir, "title.png")
-    loaded = runner_shot("tick 1\ntick 400\npress Return\ntick 400\npress Return\ntick 400\n", reload_dir, "loaded.png")
-    if loaded == title:
-        fail("the runner's load of slot 1 shows the title: the check would prove nothing")
+    saved = os.path.join(work, "saved")
+    shutil.copytree(saves, saved, ignore=shutil.ignore_patterns(".lorvendale.lock"))
+    title = runner_shot("tick 1\ntick 400\n", saved)
     game, wid = start_game()
     if differing(settled_shot(wid, shot), title):
         fail("the second start did not go straight to the title")
-    key("Return")
-    settled_shot(wid, shot)
-    key("Return")
-    if differing(settled_shot(wid, shot), loaded):
-        fail("loading slot 1 does not show what the runner shows (%s)" % shot)
+    walk(wid, "tick 1\ntick 400\n", ["Return", "Return"], "loading slot 1", saved)
+    if settled_shot(wid, shot) == title:
+        fail("loading slot 1 shows the title: the check would prove nothing")
     stop(game)
     print("ok: the next start goes straight to the title and loads the save")
 
