@@ -22,7 +22,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from window_test import close_game, fail, fresh_copy, headless, pixels, differing, window_of, settled_shot  # noqa: E402
+from window_test import (close_game, differing, fail, fresh_copy, pixels, runner_picture, settled_shot,
+                         wait_for_picture, window_of)  # noqa: E402
 
 W, H = 736, 544
 
@@ -65,9 +66,8 @@ def main():
     home = os.path.join(work, "home")
     pictures = os.path.join(home, "Pictures")
     os.makedirs(pictures)
-    desktop_dir, headless_dir = os.path.join(work, "desktop"), os.path.join(work, "headless")
+    desktop_dir = os.path.join(work, "desktop")
     fresh_copy(game_dir, desktop_dir)
-    fresh_copy(game_dir, headless_dir)
     env = dict(os.environ, HOME=home, XDG_PICTURES_DIR=pictures, SDL_AUDIODRIVER="dummy")
     for var in ("XDG_CONFIG_HOME", "XDG_DATA_HOME"):
         env.pop(var, None)
@@ -81,13 +81,7 @@ def main():
         nonlocal script
         script += "".join(w + "\n" for w in words) + "tick 400\n"
         shots[0] += 1
-        png = os.path.join(work, "headless%d.png" % shots[0])
-        shutil.rmtree(headless_dir)
-        fresh_copy(game_dir, headless_dir)
-        rc, err = headless(headless_dir, script + "shot %s\n" % png, work)
-        if rc != 0:
-            fail("the runner failed: " + err)
-        return png
+        return runner_picture(game_dir, script, work, os.path.join(work, "headless%d.png" % shots[0]))
 
     log = open(os.path.join(work, "desktop.log"), "w+")
     game = subprocess.Popen([os.path.join(desktop_dir, "lorvendale")], cwd=work, env=env,
@@ -119,20 +113,22 @@ def main():
                 fail("a bar around the picture is not black: %r" % (bar,))
         print("ok: a resize keeps the picture at a whole scale, centred between black bars")
 
-        # The setup's speed choice is on the screen: go on to the title's file list.
-        for key, words in [("Down", ["press Down"]), ("Return", ["press Return"]), ("Return", ["press Return"])]:
+        def inner(path):
+            return crop(path, left, top, W, H, os.path.join(work, "inner.png"))
+
+        def pressed(key, word, what):
+            """Presses `key` and waits for the runner's picture after "press WORD"."""
+            want = pixels(runner_shot(["press " + word]))
             xdo("key", "--window", "0", key)
-            window_picture(wid, window_png)
-            png = runner_shot(words)
+            wait_for_picture(wid, want, window_png, what, view=inner)
+
+        # The setup's speed choice is on the screen: go on to the title's file list.
+        for key in ["Down", "Return", "Return"]:
+            pressed(key, key, "the setup")
         # Z, Space, X and Escape on the title's file list.
         for key, word in [("z", "Return"), ("x", "Shift"), ("space", "Return"), ("KP_Down", "Down"),
                           ("KP_Up", "Up"), ("Down", "Down"), ("Escape", "Shift"), ("KP_Enter", "Return")]:
-            xdo("key", "--window", "0", key)
-            png = runner_shot(["press " + word])
-            window_picture(wid, window_png)
-            wrong = differing(crop(window_png, left, top, W, H, os.path.join(work, "inner.png")), pixels(png))
-            if wrong:
-                fail("after %s the window differs from the runner's \"press %s\" in %d pixels" % (key, word, wrong))
+            pressed(key, word, "%s as %s" % (key, word))
         print("ok: Z and Space act as Enter, X and Escape as Shift, the keypad's arrows and Enter as the arrows and Enter")
 
         # Focus away: a key sent to the window waits; nothing moves until the focus comes back.
@@ -144,12 +140,10 @@ def main():
         time.sleep(1.5)
         if window_picture(wid, window_png) != before:
             fail("the game went on while its window had no focus")
-        xdo("windowfocus", "--sync", wid)
         png = runner_shot(["press Down"])
-        window_picture(wid, window_png)
-        wrong = differing(crop(window_png, left, top, W, H, os.path.join(work, "inner.png")), pixels(png))
-        if wrong:
-            fail("with the focus back the game is not where one Down leaves it (%d pixels)" % wrong)
+        xdo("windowfocus", "--sync", wid)
+        wait_for_picture(wid, pixels(png), window_png, "with the focus back, where one Down leaves the game",
+                         view=inner, timeout=20)
         print("ok: without the focus no tick runs; with it the game goes on, the waiting key taken once")
 
         xdo("key", "--window", "0", "F12")

@@ -12,7 +12,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from window_test import fail, fresh_copy, message_box, settled_shot, window_of  # noqa: E402
+from window_test import fail, fresh_copy, message_box, walk_keys, window_of  # noqa: E402
 
 
 def run(cmd, env=None, timeout=30):
@@ -64,9 +64,9 @@ def check_missing_map_in_play(game_dir, work, env):
         subprocess.run(["xdotool", "windowfocus", "--sync", wid], timeout=10)
         # The setup, the title's file list, "スタート", the name as it is, then
         # through the opening until the field wants map 1.
-        for key in ["Down", "Return", "Return", "Return", "Down", "Down", "Down", "Return", "Shift", "Return", "Return"]:
-            subprocess.run(["xdotool", "key", "--window", "0", key], timeout=10)
-            settled_shot(wid, os.path.join(work, "nomap.png"))
+        walk_keys(wid, game_dir, work, "tick 1\n",
+                  ["Down", "Return", "Return", "Return", "Down", "Down", "Down", "Return", "Shift", "Return", "Return"],
+                  "the setup and a new game")
         box = None
         for key in ["Return"] * 150:
             subprocess.run(["xdotool", "key", "--window", "0", key], timeout=10)

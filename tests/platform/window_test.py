@@ -44,6 +44,42 @@ def headless(folder, script, work):
     return r.returncode, r.stderr
 
 
+def runner_picture(game_dir, script, work, png=None):
+    """The path of the runner's picture after `script`, played from a first start
+    (the assets of `game_dir`, an empty save folder of its own)."""
+    saves = tempfile.mkdtemp(prefix="saves-", dir=work)
+    png = png or os.path.join(work, "runner.png")
+    r = subprocess.run([os.path.join(game_dir, "lorvendale-headless"), "--data-dir", game_dir, "--save-dir", saves,
+                        "--script", "-"], input=script + "shot %s\n" % png, capture_output=True, text=True,
+                       timeout=300)
+    shutil.rmtree(saves)
+    if r.returncode != 0:
+        fail("the runner failed: " + r.stderr)
+    return png
+
+
+def wait_for_picture(wid, want, path, what, view=None, timeout=60):
+    """Waits until the window (or `view` of its screenshot at `path`) shows the pixels `want`."""
+    end = time.time() + timeout
+    while True:
+        seen = settled_shot(wid, path)
+        if (view(path) if view else seen) == want:
+            return
+        if time.time() > end:
+            fail("%s: the window does not show what the runner shows (%s)" % (what, path))
+
+
+def walk_keys(wid, game_dir, work, script, keys, what, view=None):
+    """Presses each key once the window shows what the runner shows before it
+    (a key pressed during a transition would be ignored); returns the script so far."""
+    for key in keys:
+        script += "press %s\ntick 300\n" % key
+        want = pixels(runner_picture(game_dir, script, work))
+        subprocess.run(["xdotool", "key", "--window", "0", key], check=True, timeout=10)
+        wait_for_picture(wid, want, os.path.join(work, "walk.png"), "%s, after %s" % (what, key), view)
+    return script
+
+
 def pixels(png):
     return subprocess.run(["convert", png, "-depth", "8", "rgb:-"], capture_output=True, timeout=30,
                           check=True).stdout
