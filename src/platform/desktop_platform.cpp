@@ -9,6 +9,7 @@
 
 #include "frame/main_loop.h"
 #include "platform/game_files.h"
+#include "platform/game_paths.h"
 #include "platform/midi_length.h"
 #include "presentation/screen.h"
 #include "presentation/sound.h"
@@ -63,16 +64,12 @@ DesktopPlatform::~DesktopPlatform() {
 std::string DesktopPlatform::soundFont() {
   // The player's word first: --soundfont, then SDL_SOUNDFONTS, then the preferences.
   const char* env = std::getenv("SDL_SOUNDFONTS");
-  for (const std::string& chosen : {settings_.soundFont, std::string(env ? env : ""), settings_.prefs.soundFont}) {
-    if (chosen.empty()) continue;
-    if (chosen.find(':') == std::string::npos && !fileIsThere(chosen.c_str()))
-      log("soundfont not found: " + chosen + "; looking for an installed one");
-    else
-      return chosen;
-  }
-  for (const char* path : kSoundFonts)
-    if (fileIsThere(path)) return path;
-  return {};
+  std::vector<std::string> missing;
+  const std::string font = chooseSoundFont({settings_.soundFont, env ? env : "", settings_.prefs.soundFont},
+                                           {std::begin(kSoundFonts), std::end(kSoundFonts)},
+                                           [](const std::string& path) { return fileIsThere(path.c_str()); }, missing);
+  for (const std::string& path : missing) log("soundfont not found: " + path + "; looking for another");
+  return font;
 }
 
 bool DesktopPlatform::start(std::string& error) {

@@ -120,6 +120,19 @@ std::string runningProgramDir(const char* argv0) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string chooseSoundFont(const std::vector<std::string>& named, const std::vector<std::string>& installed,
+                            const std::function<bool(const std::string&)>& exists,
+                            std::vector<std::string>& missing) {
+  for (const std::string& font : named) {
+    if (font.empty()) continue;
+    if (font.find(':') != std::string::npos || exists(font)) return font;
+    missing.push_back(font);
+  }
+  for (const std::string& font : installed)
+    if (exists(font)) return font;
+  return {};
+}
+
 bool makeDirectories(const std::string& dir) {
   if (dir.empty()) return false;
   std::string at;

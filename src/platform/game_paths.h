@@ -13,6 +13,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace lv {
 
@@ -43,6 +44,15 @@ PathInputs systemPathInputs(const std::string& programDir);
 
 // The folder of the running program (from /proc/self/exe).
 std::string runningProgramDir(const char* argv0);
+
+// The General MIDI soundfont to play the music with: the first of --soundfont,
+// $SDL_SOUNDFONTS and the preferences that is there (a list of several,
+// separated by ":", is taken as it is, for SDL_mixer to search), else the
+// first installed one of `installed`. Each named one that is missing is told
+// in `missing`. "" when there is none.
+std::string chooseSoundFont(const std::vector<std::string>& named, const std::vector<std::string>& installed,
+                            const std::function<bool(const std::string&)>& exists,
+                            std::vector<std::string>& missing);
 
 // Makes `dir` and its parents; false when it cannot be made.
 bool makeDirectories(const std::string& dir);

@@ -169,6 +169,29 @@ TEST(GamePaths, SettingsAndSavesAreReadAndWrittenInTheSaveFolderAndNothingElse) 
   EXPECT_EQ(p.realPathNamedIn("nothing known"), "");
 }
 
+TEST(GamePaths, TheSoundfontNamedFirstWinsAndAMissingOneIsTold) {
+  const std::vector<std::string> there = {"/opt/mine.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2"};
+  auto exists = [&](const std::string& p) { return std::find(there.begin(), there.end(), p) != there.end(); };
+  const std::vector<std::string> installed = {"/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2"};
+  struct Case {
+    std::vector<std::string> named;  // --soundfont, SDL_SOUNDFONTS, the preferences
+    std::string chosen;
+    std::vector<std::string> missing;
+  };
+  const Case cases[] = {
+      {{"", "", ""}, "/usr/share/sounds/sf2/TimGM6mb.sf2", {}},
+      {{"/opt/mine.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2", ""}, "/opt/mine.sf2", {}},
+      {{"/gone.sf2", "", "/opt/mine.sf2"}, "/opt/mine.sf2", {"/gone.sf2"}},
+      {{"", "/a.sf2:/b.sf2", "/opt/mine.sf2"}, "/a.sf2:/b.sf2", {}},  // a list is SDL_mixer's to search
+      {{"/gone.sf2", "", ""}, "/usr/share/sounds/sf2/TimGM6mb.sf2", {"/gone.sf2"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> missing;
+    EXPECT_EQ(chooseSoundFont(c.named, installed, exists, missing), c.chosen) << c.named[0] << c.named[1];
+    EXPECT_EQ(missing, c.missing);
+  }
+}
+
 TEST(Preferences, SettingsAreReadAndMalformedLinesReportedByNumber) {
   const std::string text =
       "; my settings\n"
