@@ -170,6 +170,8 @@ def main():
         print("ok: a second copy says the game is running, asks it to raise its window, and ends")
 
         # Last: under Xvfb, with no window manager to obey, SDL keeps its own idea of the size.
+        if os.path.exists(ini):
+            fail("the preferences were written though the player changed none: " + open(ini).read())
         for keys, want in [("F11", "true"), ("alt+Return", "false"), ("F4", "true"), ("F11", "false")]:
             xdo("key", "--window", "0", keys)
             end = time.time() + 5
