@@ -4,7 +4,7 @@
 Starts the real game in a fresh copy of the runtime folder with a temporary
 HOME and checks, against the headless runner's `shot` of the same moment:
 the window opens centred at the largest whole scale that fits (2 here) and
-shows the picture scaled up; a resize keeps the picture whole-scaled and
+shows the picture scaled up, with the game's icon; a resize keeps the picture whole-scaled and
 centred with black bars; F11 and Alt+Enter switch fullscreen and back (the
 preference is written); Z, Space, X and Escape act as Enter and Shift on
 the title's file list; with the focus away no tick runs (a key sent then
@@ -100,6 +100,11 @@ def main():
         if wrong:
             fail("the window at twice the size differs from the runner's shot doubled in %d pixels" % wrong)
         print("ok: the window opens centred at scale 2 and shows the picture doubled")
+        props = subprocess.run(["xprop", "-id", wid, "_NET_WM_ICON", "WM_CLASS"], capture_output=True, text=True,
+                               timeout=10).stdout
+        if "Icon (64 x 64)" not in props or '"lorvendale", "lorvendale"' not in props:
+            fail("the window has no 64x64 icon or is not of the class the desktop entry names: " + props[:300])
+        print("ok: the window has the game's icon and the desktop entry's class")
 
         # Resized to a size that is no whole multiple (and stays on the screen): scale 1, centred, black bars.
         xdo("windowsize", "--sync", wid, "1500", "1000")
