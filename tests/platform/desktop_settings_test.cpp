@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/cli_options.h"
+#include "platform/desktop_input.h"
 #include "platform/folder_platform.h"
 #include "platform/game_paths.h"
 #include "platform/headless_platform.h"
@@ -277,6 +278,38 @@ TEST(InputMap, KeysThroughTheTableAndEveryOtherKeyAsItself) {
   ASSERT_TRUE(gameKeyOfAxis(map, SDL_CONTROLLER_AXIS_LEFTY, -1, k));
   EXPECT_EQ(k, GameKey::Up);
   EXPECT_FALSE(gameKeyOfButton(map, SDL_CONTROLLER_BUTTON_GUIDE, k));
+}
+
+TEST(InputMap, AStickPressesPastOneThresholdAndLetsGoInsideASmallerOne) {
+  DesktopControls controls;  // not started: events are given to it directly
+  std::deque<KeyInput> out;
+  auto move = [&](int value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.which = 7;
+    e.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+    e.caxis.value = static_cast<Sint16>(value);
+    controls.take(e, 0, out);
+    std::string said;
+    for (const KeyInput& k : out) said += (k.down ? "+" : "-") + std::to_string(k.key) + " ";
+    out.clear();
+    return said;
+  };
+  struct Step {
+    int value;
+    const char* said;
+  };
+  const Step steps[] = {
+      {10000, ""},          // not far enough
+      {20000, "+39 "},      // right
+      {12000, ""},          // still held: between the thresholds
+      {32767, ""},          // no second press while held
+      {-20000, "-39 +37 "}, // straight across: right let go, left pressed
+      {-9000, ""},
+      {-7000, "-37 "},      // let go inside the smaller threshold
+      {0, ""},
+  };
+  for (const Step& st : steps) EXPECT_EQ(move(st.value), st.said) << st.value;
 }
 
 }  // namespace
