@@ -37,8 +37,10 @@ PREFIX ?= /usr/local
 install: all
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
+# make bench  every performance goal measured on this machine: build/bench/report.md
 bench: all
-	cmake --build $(BUILD) --target lv_bench && $(BUILD)/bench/lv_bench
+	cmake --build $(BUILD) --target lv_bench
+	python3 tools/perf/bench_report.py --build $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config python3 git
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
-  libfontconfig-dev libfluidsynth-dev fluidsynth
+  libfontconfig-dev libfluidsynth-dev fluidsynth libvorbis-dev libx11-dev
   fluid-soundfont-gm timgm6mb-soundfont
   fonts-ipafont-gothic fonts-ipafont-mincho unifont
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libstb-dev

@@ -6,6 +6,7 @@
 #include "field/triggers.h"
 #include "frame/main_loop.h"
 #include "frame/transitions.h"
+#include "platform/platform.h"
 #include "menus/windows.h"
 #include "presentation/screen_ops.h"
 #include "presentation/sound.h"
@@ -118,6 +119,13 @@ void マップ処理(GameState& g) {
     const int dy = g.playerY - g.prevY;
     const double s = 31.0 / g.walkFrames;
     for (double k = 0; k <= 31; k += s) {
+      if (g.platform != nullptr && !g.platform->nextCopySeen()) {
+        // Nobody will see this picture and the final view below covers it
+        // whole: only the hero's step and the copy's place in time count.
+        g.walkFrame = g.walkFrame == 1 ? 0 : 1;
+        g.platform->windowCopied(g);
+        continue;
+      }
       viewToSprite(g, roundHalfEven(dx * k), roundHalfEven(dy * k));
       ptchr(g);
       spriteToWindow(g);

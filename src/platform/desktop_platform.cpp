@@ -50,13 +50,12 @@ DesktopPlatform::~DesktopPlatform() {
     Mix_HaltChannel(-1);
     for (auto& [path, chunk] : effects_)
       if (chunk) Mix_FreeChunk(chunk);
-    if (music_) Mix_FreeMusic(music_);
+    music_.shutDown();  // unhooks before the device closes
     Mix_CloseAudio();
     Mix_Quit();
   }
-  if (texture_) SDL_DestroyTexture(texture_);
   controls_.stop();
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  presenter_.close();  // before its window goes
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
@@ -79,20 +78,18 @@ bool DesktopPlatform::start(std::string& error) {
   }
   error = displayProblem();
   if (!error.empty()) return false;
+  // The window comes first, black, so the player sees the game start at
+  // once; the game's files are read after.
   window_ = openGameWindow(kCaption, settings_.window, error);
   if (!window_) return false;
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer_)
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                 kScreenWidth, kScreenHeight);
-  if (!texture_) {
-    error = std::string("cannot draw in the window: ") + SDL_GetError();
-    return false;
-  }
+  presenter_.setSmooth(settings_.window.smooth);
+  if (!presenter_.open(window_, error)) return false;
+  presenter_.present(std::vector<Pixel>(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, kBlack));
+  SDL_PumpEvents();
   SDL_DisplayMode mode{};
   if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate >= 24 && mode.refresh_rate <= 500)
     refreshMs_ = 1000.0 / mode.refresh_rate;
+  pictures_.refreshMs = refreshMs_;
 
   // 22.05 kHz: the effects are recorded at that rate, and the synthesizer
   // renders the music at under half the cost of 44.1 kHz, which keeps a
@@ -103,13 +100,12 @@ bool DesktopPlatform::start(std::string& error) {
   } else {
     audio_ = true;
     Mix_AllocateChannels(1);
-    Mix_Init(MIX_INIT_MID);
     const std::string font = soundFont();
-    // SDL_mixer accepts a missing soundfont and then plays silence: we check.
     if (font.empty())
       log("no General MIDI soundfont installed (fluid-soundfont-gm or timgm6mb-soundfont); music is silent");
-    else
-      Mix_SetSoundFonts(font.c_str());
+    int rate = 22050;
+    Mix_QuerySpec(&rate, nullptr, nullptr);
+    music_.start(rate, font);
   }
   startShell();
   return true;
@@ -126,16 +122,25 @@ bool DesktopPlatform::musicOpen(const std::string& gameName) {
     logOnce("music file not found: " + (path.empty() ? gameName : path));
     return false;
   }
+  // A file whose end cannot be told cannot be played (as headless).
   const double length = midiLengthMs(bytes, error);
-  if (length < 0) logOnce("cannot read the length of " + path + ": " + error);
-  if (audio_) {
-    music_ = Mix_LoadMUS(path.c_str());
-    if (!music_) {
-      logOnce("cannot play " + path + ": " + Mix_GetError());
-      return false;
-    }
-  } else if (length < 0) {
+  if (length < 0) {
+    logOnce("cannot play " + path + ": " + error);
     return false;
+  }
+  if (audio_) {
+    // The piece rendered at build time, beside it: "title.mid" -> "title.ogg".
+    std::shared_ptr<const std::string> rendering;
+    std::string ogg;
+    if (path.size() > 4 && readWholeFile(path.substr(0, path.size() - 4) + ".ogg", ogg)) {
+      if (renderingMatches(ogg, bytes))
+        rendering = std::make_shared<const std::string>(std::move(ogg));
+      else
+        logOnce("the rendering of " + path + " was made from another MIDI file; the synthesizer plays it");
+    }
+    music_.load(std::make_shared<const std::string>(std::move(bytes)), std::move(rendering), length,
+                musicRepeats_);
+    if (const std::string m = music_.takeMessage(); !m.empty()) log(m);
   }
   musicClock_.opened(length);
   return true;
@@ -143,39 +148,26 @@ bool DesktopPlatform::musicOpen(const std::string& gameName) {
 
 bool DesktopPlatform::musicPlay() {
   if (!musicClock_.open) return false;
-  if (music_) {
-    Mix_HaltMusic();  // cuts the release tail of the last time through
-    if (Mix_PlayMusic(music_, 1) != 0) {
-      logOnce(std::string("cannot play music: ") + Mix_GetError());
-      return false;
-    }
-  }
+  if (audio_) music_.play();
   musicClock_.started(static_cast<std::int64_t>(nowMs()));
   return true;
 }
 
 bool DesktopPlatform::musicStatus(std::string& mode) {
   if (!musicClock_.open) return false;
-  bool stopped = musicClock_.stoppedAt(static_cast<std::int64_t>(nowMs()));
-  // Without a length from the file, the synthesizer's word is all we have.
-  if (musicClock_.lengthMs < 0 && music_) stopped = stopped || !Mix_PlayingMusic();
-  mode = stopped ? "stopped" : "playing";
+  mode = musicClock_.stoppedAt(static_cast<std::int64_t>(nowMs())) ? "stopped" : "playing";
   return true;
 }
 
 void DesktopPlatform::musicSeekStart() { musicClock_.halted(); }
 
 void DesktopPlatform::musicStop() {
-  if (music_) Mix_HaltMusic();
+  if (audio_) music_.halt();
   musicClock_.halted();
 }
 
 void DesktopPlatform::musicClose() {
-  if (music_) {
-    Mix_HaltMusic();
-    Mix_FreeMusic(music_);
-    music_ = nullptr;
-  }
+  if (audio_) music_.load(nullptr, nullptr, 0, false);
   musicClock_.closed();
 }
 
@@ -204,57 +196,20 @@ void DesktopPlatform::effectStop() {
 
 // --- Pictures ---------------------------------------------------------------
 
-bool DesktopPlatform::enqueuePicture(const GameState& g, double showAt) {
-  composeWindow(g, scratch_);
-  if (scratch_ == newestPicture()) return false;  // the player sees it already: no present
-  // Snapshots due within one refresh would never both be seen: keep the newer.
-  if (queue_.empty() || showAt - queue_.back().showAt >= refreshMs_ || queue_.size() >= 64) {
-    Snapshot s;
-    s.showAt = showAt;
-    if (!spare_.empty()) {
-      s.pixels = std::move(spare_.back());
-      spare_.pop_back();
-    }
-    queue_.push_back(std::move(s));
-  }
-  std::swap(queue_.back().pixels, scratch_);
-  return true;
-}
-
-const std::vector<std::uint32_t>& DesktopPlatform::newestPicture() const {
-  return queue_.empty() ? onScreen_ : queue_.back().pixels;
-}
-
 void DesktopPlatform::windowCopied(const GameState& g) {
-  const double at = inTick_ ? pacer_.copyMade() : nowMs();
-  enqueuePicture(g, at);
+  pictures_.copied(g, inTick_ ? pacer_.copyMade() : nowMs());
 }
 
 void DesktopPlatform::windowFlashed(const GameState& g) {
-  windowCopied(g);
+  pictures_.copied(g, inTick_ ? pacer_.copyMade() : nowMs(), true);
   // The next copy waits one refresh, so this picture is presented by itself.
   if (inTick_) pacer_.nextShow = std::max(pacer_.nextShow, pacer_.lastShowAt + refreshMs_);
 }
 
-void DesktopPlatform::present(const std::vector<std::uint32_t>& pixels) {
-  if (pixels.size() == static_cast<std::size_t>(kScreenWidth) * kScreenHeight)
-    SDL_UpdateTexture(texture_, nullptr, pixels.data(), kScreenWidth * 4);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);  // waits for the refresh where vsync is available
-}
-
 bool DesktopPlatform::presentDue(double now) {
-  if (queue_.empty() || queue_.front().showAt > now) return false;
+  if (pictures_.empty() || pictures_.nextShowAt() > now) return false;
   if (now - lastPresent_ < refreshMs_ * 0.75) return false;  // no vsync here (Xvfb): keep to the rate
-  while (queue_.size() > 1 && queue_[1].showAt <= now) {
-    spare_.push_back(std::move(queue_.front().pixels));
-    queue_.pop_front();
-  }
-  present(queue_.front().pixels);
-  spare_.push_back(std::move(onScreen_));
-  onScreen_ = std::move(queue_.front().pixels);
-  queue_.pop_front();
+  presenter_.present(*pictures_.takeDue(now));
   lastPresent_ = nowMs();
   return true;
 }
@@ -269,8 +224,8 @@ void DesktopPlatform::handleEvent(const SDL_Event& e, bool& quit) {
       break;
     case SDL_WINDOWEVENT:
       if ((e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) &&
-          !onScreen_.empty())
-        present(onScreen_);
+          !pictures_.onScreen().empty())
+        presenter_.present(pictures_.onScreen());
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusChanged(false);
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focusChanged(true);
       break;
@@ -297,12 +252,11 @@ void DesktopPlatform::deliverInput(GameState& g) {
 }
 
 int DesktopPlatform::run(GameState& g) {
-  SDL_ShowWindow(window_);
   SDL_RaiseWindow(window_);
   double now = nowMs();
   pacer_.timerStarted(now, g.tickInterval);
   bool timerWasOn = g.tickEnabled;
-  enqueuePicture(g, now);
+  pictures_.changed(g, now);
   bool quit = false;
   bool changeCheckDue = false;
 
@@ -326,6 +280,7 @@ int DesktopPlatform::run(GameState& g) {
       inTick_ = true;
       total_Timer(g);
       inTick_ = false;
+      pictures_.tickEnded(g);
       if (g.musicTimerEnabled) Timer1_Timer(g);
       changeCheckDue = changeCheckDue || pacer_.copiesThisTick == 0;
       now = nowMs();
@@ -353,7 +308,7 @@ int DesktopPlatform::run(GameState& g) {
     if (changeCheckDue && now - lastChangeCheck_ >= changeCheckMs_) {
       changeCheckDue = false;
       lastChangeCheck_ = now;
-      changeCheckMs_ = enqueuePicture(g, std::max(now, pacer_.nextShow))
+      changeCheckMs_ = pictures_.changed(g, std::max(now, pacer_.nextShow))
                            ? FramePacer::kChangeCheckMs
                            : std::min(2 * changeCheckMs_, FramePacer::kIdleChangeCheckMs);
     }
@@ -363,7 +318,8 @@ int DesktopPlatform::run(GameState& g) {
     now = nowMs();
     double wake = now + 1000;
     if (g.tickEnabled) wake = std::min(wake, pacer_.nextTickDue);
-    if (!queue_.empty()) wake = std::min(wake, std::max(queue_.front().showAt, lastPresent_ + refreshMs_ * 0.75));
+    if (!pictures_.empty())
+      wake = std::min(wake, std::max(pictures_.nextShowAt(), lastPresent_ + refreshMs_ * 0.75));
     if (changeCheckDue) wake = std::min(wake, lastChangeCheck_ + changeCheckMs_);
     if (g.musicTimerEnabled && musicEnd >= 0) wake = std::min(wake, static_cast<double>(musicEnd));
     if (g.musicTimerEnabled && lengthUnknown) wake = std::min(wake, now + 100);

@@ -10,14 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop_audio.h"
 #include "platform/desktop_input.h"
+#include "platform/desktop_video.h"
 #include "platform/desktop_window.h"
 #include "platform/folder_platform.h"
 #include "platform/frame_pacer.h"
 #include "platform/music_clock.h"
 #include "platform/preferences.h"
 
-struct _Mix_Music;
 struct Mix_Chunk;
 
 namespace lv {
@@ -36,10 +37,11 @@ class DesktopPlatform : public FolderPlatform {
   explicit DesktopPlatform(std::string gameDir, std::string saveDir = {}, DesktopSettings settings = {});
   ~DesktopPlatform() override;
 
-  // Opens the sound device (muted, said once, when there is none) and the
-  // hidden window. False with `error` when there is no display.
+  // Shows the window, black, then opens the sound device (muted, said once,
+  // when there is none). False with `error` when there is no display.
   bool start(std::string& error);
 
+  void musicWillRepeat(bool repeat) override { musicRepeats_ = repeat; }
   bool musicOpen(const std::string& gameName) override;
   bool musicPlay() override;
   bool musicStatus(std::string& mode) override;
@@ -50,6 +52,7 @@ class DesktopPlatform : public FolderPlatform {
   void effectStop() override;
   void windowCopied(const GameState& g) override;
   void windowFlashed(const GameState& g) override;
+  bool nextCopySeen() const override { return !inTick_ || pictures_.wouldCompose(pacer_.nextCopyAt()); }
 
   // Shows the window and runs the game until it is closed; returns the exit status.
   int run(GameState& g);
@@ -62,16 +65,7 @@ class DesktopPlatform : public FolderPlatform {
   static void requestRaise();
 
  private:
-  struct Snapshot {
-    double showAt = 0;
-    std::vector<std::uint32_t> pixels;
-  };
-  // Queues the picture as it is now, to be shown at `showAt`; false when
-  // it is the picture already on its way to the screen.
-  bool enqueuePicture(const GameState& g, double showAt);
   bool presentDue(double now);
-  const std::vector<std::uint32_t>& newestPicture() const;
-  void present(const std::vector<std::uint32_t>& pixels);
   void deliverInput(GameState& g);
   void handleEvent(const SDL_Event& e, bool& quit);
   std::string soundFont();
@@ -84,17 +78,13 @@ class DesktopPlatform : public FolderPlatform {
   void takeScreenshot();
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  Presenter presenter_;
   double refreshMs_ = 1000.0 / 60;
   double lastPresent_ = -1e9;
   double lastChangeCheck_ = -1e9;
   double changeCheckMs_ = FramePacer::kChangeCheckMs;
   FramePacer pacer_;
-  std::deque<Snapshot> queue_;
-  std::vector<std::vector<std::uint32_t>> spare_;  // snapshot buffers to reuse
-  std::vector<std::uint32_t> onScreen_;            // the picture last presented
-  std::vector<std::uint32_t> scratch_;
+  PictureQueue pictures_;
   std::deque<KeyInput> input_;
   bool inTick_ = false;
   DesktopSettings settings_;
@@ -103,7 +93,8 @@ class DesktopPlatform : public FolderPlatform {
   double pausedAt_ = 0;
 
   bool audio_ = false;
-  _Mix_Music* music_ = nullptr;
+  MusicEngine music_;
+  bool musicRepeats_ = false;
   MusicClock musicClock_;
   std::int64_t musicEndPolled_ = -1;
   std::map<std::string, Mix_Chunk*> effects_;

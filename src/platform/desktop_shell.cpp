@@ -36,14 +36,13 @@ bool rememberPreference(const std::string& file, const std::string& section, con
 void DesktopPlatform::requestRaise() { raiseRequested = 1; }
 
 void DesktopPlatform::startShell() {
-  setUpScaling(renderer_, texture_, settings_.window.smooth);
   bool exists = false;
   const std::string icon = pathOf("lorvendale.png", exists);
   if (!exists || !setWindowIconFromFile(window_, icon)) log("no window icon (" + icon + ")");
   controls_.setMap(settings_.prefs.input);
   if (!controls_.start()) log(std::string("no gamepads (") + SDL_GetError() + ")");
   if (audio_) {
-    Mix_VolumeMusic(settings_.prefs.musicVolume * MIX_MAX_VOLUME / 100);
+    music_.setVolume(settings_.prefs.musicVolume);
     Mix_Volume(-1, settings_.prefs.effectVolume * MIX_MAX_VOLUME / 100);
   }
 }
@@ -69,9 +68,8 @@ bool DesktopPlatform::windowKey(const SDL_Event& e) {
 }
 
 void DesktopPlatform::takeScreenshot() {
-  const std::vector<std::uint32_t>& shown = onScreen_.empty() ? newestPicture() : onScreen_;
   std::string path, error;
-  if (saveScreenshot(settings_.screenshotDir, shown, path, error))
+  if (saveScreenshot(settings_.screenshotDir, pictures_.onScreen(), path, error))
     log("screenshot: " + path);
   else
     log("no screenshot: " + error);
@@ -82,7 +80,7 @@ void DesktopPlatform::focusChanged(bool focused) {
     if (paused_ || !settings_.prefs.pauseOnFocusLoss) return;
     paused_ = true;
     pausedAt_ = nowMs();
-    if (audio_) Mix_PauseMusic();
+    if (audio_) music_.setPaused(true);
     effectStop();
     controls_.releaseAll(input_);
     return;
@@ -96,12 +94,12 @@ void DesktopPlatform::focusChanged(bool focused) {
   pacer_.tickStart += d;
   pacer_.lastShowAt += d;
   pacer_.firstShowAt += d;
-  for (Snapshot& s : queue_) s.showAt += d;
+  pictures_.delay(d);
   lastChangeCheck_ += d;
   const auto shift = static_cast<std::int64_t>(d);
   musicClock_.startedMs += shift;
   if (musicEndPolled_ >= 0) musicEndPolled_ += shift;
-  if (audio_) Mix_ResumeMusic();
+  if (audio_) music_.setPaused(false);
 }
 
 void DesktopPlatform::shellIdle() {

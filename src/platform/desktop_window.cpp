@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include "platform/game_paths.h"
@@ -15,6 +16,61 @@ namespace lv {
 
 int largestScaleFitting(int usableWidth, int usableHeight) {
   return std::max(1, std::min(usableWidth / kScreenWidth, usableHeight / kScreenHeight));
+}
+
+SDL_Rect pictureRect(int w, int h, bool smooth) {
+  SDL_Rect r{0, 0, kScreenWidth, kScreenHeight};
+  const int s = std::min(w / kScreenWidth, h / kScreenHeight);
+  if (smooth || s < 1) {
+    // As large as fits, aspect kept (w/736 against h/544, without rounding).
+    if (static_cast<long>(w) * kScreenHeight <= static_cast<long>(h) * kScreenWidth) {
+      r.w = w;
+      r.h = static_cast<int>(static_cast<long>(w) * kScreenHeight / kScreenWidth);
+    } else {
+      r.h = h;
+      r.w = static_cast<int>(static_cast<long>(h) * kScreenWidth / kScreenHeight);
+    }
+  } else {
+    r.w = kScreenWidth * s;
+    r.h = kScreenHeight * s;
+  }
+  r.x = (w - r.w) / 2;
+  r.y = (h - r.h) / 2;
+  return r;
+}
+
+void drawScaled(SDL_Surface* out, const std::vector<std::uint32_t>& pixels, bool smooth,
+                std::vector<std::uint32_t>& scratch) {
+  SDL_Rect r = pictureRect(out->w, out->h, smooth);
+  SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
+  const Uint32 format =
+      out->format->BytesPerPixel == 4 ? out->format->format : static_cast<Uint32>(SDL_PIXELFORMAT_RGB888);
+  scratch.resize(pixels.size());
+  SDL_ConvertPixels(kScreenWidth, kScreenHeight, SDL_PIXELFORMAT_RGB888, pixels.data(), kScreenWidth * 4, format,
+                    scratch.data(), kScreenWidth * 4);
+  const int s = r.w / kScreenWidth;
+  if (smooth || format != out->format->format || r.w != kScreenWidth * s) {
+    SDL_Surface* in = SDL_CreateRGBSurfaceWithFormatFrom(scratch.data(), kScreenWidth, kScreenHeight, 32,
+                                                         kScreenWidth * 4, format);
+    if (!in) return;
+    if (smooth && format == out->format->format) SDL_SoftStretchLinear(in, nullptr, out, &r);
+    else SDL_BlitScaled(in, nullptr, out, &r);
+    SDL_FreeSurface(in);
+    return;
+  }
+  // A whole multiple: each pixel s times across, each row s times down.
+  if (SDL_MUSTLOCK(out) && SDL_LockSurface(out) != 0) return;
+  auto* base = static_cast<std::uint8_t*>(out->pixels);
+  for (int y = 0; y < kScreenHeight; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(r.y + y * s) * out->pitch) + r.x;
+    const std::uint32_t* src = scratch.data() + static_cast<std::size_t>(y) * kScreenWidth;
+    for (int x = 0; x < kScreenWidth; ++x)
+      for (int k = 0; k < s; ++k) row[x * s + k] = src[x];
+    for (int k = 1; k < s; ++k)
+      std::memcpy(base + static_cast<std::ptrdiff_t>(r.y + y * s + k) * out->pitch + r.x * 4, row,
+                  static_cast<std::size_t>(r.w) * 4);
+  }
+  if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
 }
 
 std::string displayProblem() {
@@ -34,7 +90,7 @@ SDL_Window* openGameWindow(const char* caption, const WindowChoice& choice, std:
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
   const int scale = choice.scale > 0 ? choice.scale : largestScaleFitting(usable.w, usable.h);
   const int w = kScreenWidth * scale, h = kScreenHeight * scale;
-  Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (choice.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_Window* window = SDL_CreateWindow(caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!window) {

@@ -21,11 +21,21 @@ struct WindowChoice {
 // The largest whole multiple of the picture that fits within w x h, at least 1.
 int largestScaleFitting(int usableWidth, int usableHeight);
 
+// Where the picture goes in a drawable of w x h: centred, aspect kept; a
+// whole multiple unless smooth (then as large as fits), and never larger
+// than the drawable.
+SDL_Rect pictureRect(int drawableWidth, int drawableHeight, bool smooth);
+
+// Draws the picture (736x544, 0x00RRGGBB) into a window surface of another
+// size at pictureRect, black around it; `scratch` is reused between calls.
+void drawScaled(SDL_Surface* out, const std::vector<std::uint32_t>& pixels, bool smooth,
+                std::vector<std::uint32_t>& scratch);
+
 // Checks that SDL found a real display (not its offscreen stand-in, unless
 // asked for); "" when it did, else the message.
 std::string displayProblem();
 
-// Opens the window, hidden, centred on the display at the chosen scale.
+// Opens the window centred on the display at the chosen scale (resizable).
 SDL_Window* openGameWindow(const char* caption, const WindowChoice& choice, std::string& error);
 
 // Makes the renderer draw the picture at its place, with the chosen filter.

@@ -56,6 +56,8 @@ struct FramePacer {
     tickStart = now;
     copiesThisTick = 0;
   }
+  // The time at which the next copy will be shown.
+  double nextCopyAt() const { return std::max(tickStart, nextShow); }
   // The time at which the copy just made is to be shown.
   double copyMade() {
     const double at = std::max(tickStart, nextShow);

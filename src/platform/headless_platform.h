@@ -33,6 +33,7 @@ class HeadlessPlatform : public FolderPlatform {
   void effectPlay(const std::string& gameName) override;
   void effectStop() override;
   void windowCopied(const GameState&) override { ++windowCopies; }
+  bool nextCopySeen() const override { return false; }
 
   // The runner's side.
   std::int64_t nowMs = 0;

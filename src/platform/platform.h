@@ -30,6 +30,9 @@ class Platform {
   virtual bool fileExists(const std::string& gameName) = 0;
 
   // --- The music device, alias "bgm" --------------------------------------
+  // Said before a piece is opened: whether the game will start it again
+  // each time it stops, so that a device can make the turn seamless.
+  virtual void musicWillRepeat(bool) {}
   virtual bool musicOpen(const std::string& gameName) = 0;
   virtual bool musicPlay() = 0;
   // Answers "playing" or "stopped"; false when nothing is open.
@@ -56,6 +59,12 @@ class Platform {
   // the same tick (the poison step's red flash), which would otherwise
   // replace it within one display refresh.
   virtual void windowFlashed(const GameState& g) { windowCopied(g); }
+  // Whether the next copy to the window will be seen: false where a later
+  // copy would replace it before the display shows it, and on the headless
+  // platform, where nobody looks inside a tick. The game may then leave out
+  // drawing a picture that a later copy of the same tick covers whole, and
+  // only say it was copied (windowCopied).
+  virtual bool nextCopySeen() const { return true; }
 
   // --- Diagnostics -----------------------------------------------------------
   virtual void log(const std::string& line) = 0;

@@ -72,6 +72,7 @@ void Runner::tick() {
     ++platform.nowMs;
     if (g.musicTimerEnabled) Timer1_Timer(g);
   }
+  if (trace) writeTraceLine(*this);
 }
 
 void Runner::keyDown(int virtualKey) {

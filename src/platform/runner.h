@@ -6,6 +6,7 @@
 // Commands live in a table (runner_commands.cpp): to add one, add a row.
 #pragma once
 #include <iosfwd>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,6 +33,10 @@ struct Runner {
   GameState& g;
   HeadlessPlatform& platform;
   bool shiftHeld = false;
+  // After every tick once `trace FILE` has run: one line with the tick, the
+  // virtual time, the number of sound calls and hashes of the dumped state
+  // and of the picture the player would see.
+  std::shared_ptr<std::ostream> trace{};
 
   // One firing of the tick timer, then its interval of virtual time with the
   // 1 ms music poll once per millisecond, as the desktop runs them.
@@ -46,6 +51,9 @@ struct RunnerCommand {
   void (*run)(Runner& r, const std::vector<std::string>& args);
 };
 const std::vector<RunnerCommand>& runnerCommands();
+
+// The trace line of the tick just run (see Runner::trace).
+void writeTraceLine(Runner& r);
 
 // Runs one split line (words[0] is the command). Throws ScriptError.
 void runCommand(Runner& r, const std::vector<std::string>& words);

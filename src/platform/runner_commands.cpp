@@ -1,6 +1,8 @@
 // The runner's commands, one row each. A command gets its words after the
 // name and throws ScriptError to stop the script.
+#include <cstdio>
 #include <fstream>
+#include <memory>
 
 #include "field/map_change.h"
 #include "frame/startup.h"
@@ -109,6 +111,7 @@ void dumpCommand(Runner& r, const Args& a) {
 
 void shotCommand(Runner& r, const Args& a) {
   needArgs(a, 1, 1, "shot FILE");
+  if (!r.g.window.painted) throw ScriptError("no pictures are drawn (pictures off)");
   std::vector<Pixel> picture;
   composeWindow(r.g, picture);
   std::string error;
@@ -126,12 +129,53 @@ void enterCommand(Runner& r, const Args& a) {
   }
 }
 
+std::uint64_t fnv(const void* data, std::size_t n, std::uint64_t h = 0xCBF29CE484222325ull) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 0x100000001B3ull;
+  return h;
+}
+
+void traceCommand(Runner& r, const Args& a) {
+  needArgs(a, 1, 1, "trace FILE");
+  auto out = std::make_shared<std::ofstream>(a[0], std::ios::binary | std::ios::trunc);
+  if (!*out) throw ScriptError("cannot write " + a[0]);
+  r.trace = out;
+}
+
+void picturesCommand(Runner& r, const Args& a) {
+  needArgs(a, 1, 1, "pictures on|off");
+  if (a[0] != "on" && a[0] != "off") throw ScriptError("usage: pictures on|off");
+  const bool on = a[0] == "on";
+  r.g.forEachSurface([on](Surface& s) { s.painted = on; });
+}
+
+void clockCommand(Runner& r, const Args& a) {
+  needArgs(a, 1, 1, "clock FILE");
+  writeOut(a[0], std::to_string(r.platform.tick) + " " + std::to_string(r.platform.nowMs) + "\n");
+}
+
 void soundsCommand(Runner& r, const Args& a) {
   needArgs(a, 1, 1, "sounds FILE");
   writeOut(a[0], r.platform.soundsJsonLines());
 }
 
 }  // namespace
+
+void writeTraceLine(Runner& r) {
+  const std::string state = dumpStateJson(r.g);
+  char line[128];
+  std::snprintf(line, sizeof line, "%ld %lld %zu %016llx", r.platform.tick, static_cast<long long>(r.platform.nowMs),
+                r.platform.sounds.size(), static_cast<unsigned long long>(fnv(state.data(), state.size())));
+  *r.trace << line;
+  if (r.g.window.painted) {
+    std::vector<Pixel> picture;
+    composeWindow(r.g, picture);
+    std::snprintf(line, sizeof line, " %016llx",
+                  static_cast<unsigned long long>(fnv(picture.data(), picture.size() * sizeof(Pixel))));
+    *r.trace << line;
+  }
+  *r.trace << '\n';
+}
 
 const std::vector<RunnerCommand>& runnerCommands() {
   static const std::vector<RunnerCommand> table = {
@@ -146,6 +190,9 @@ const std::vector<RunnerCommand>& runnerCommands() {
       {"shot", "shot FILE", shotCommand},
       {"sounds", "sounds FILE", soundsCommand},
       {"enter", "enter MAP START", enterCommand},
+      {"trace", "trace FILE", traceCommand},
+      {"clock", "clock FILE", clockCommand},
+      {"pictures", "pictures on|off", picturesCommand},
   };
   return table;
 }

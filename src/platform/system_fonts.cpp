@@ -155,7 +155,7 @@ void release(Glyph& g) {
 
 void SystemFonts::drawChar(Surface& dst, int x, int y, const std::string& ch, SystemFace face) {
   TTF_Font* font = impl_->open(face).font;
-  if (!font || ch.empty()) return;
+  if (!font || ch.empty() || !dst.painted) return;
   Glyph glyph = render(font, ch);
   // The odd glyph whose ink is taller or wider than the cell (the half-width
   // brackets) is drawn a little smaller rather than cut.
@@ -186,6 +186,7 @@ void SystemFonts::drawChar(Surface& dst, int x, int y, const std::string& ch, Sy
       const std::uint32_t a = row[i] >> 24;
       if (a == 0) continue;
       Pixel& p = dst.pixels[static_cast<std::size_t>(py) * dst.width + px];
+      ++dst.changes;
       // White over what is there, by the glyph's coverage.
       Pixel out = 0;
       for (int shift = 0; shift <= 16; shift += 8) {

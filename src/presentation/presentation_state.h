@@ -97,6 +97,25 @@ struct PresentationState {
   int itemFrame = 0;
   int holdPresent = 0;
 
+  // Every surface above, for settings that concern them all.
+  template <class F>
+  void forEachSurface(F f) {
+    for (Surface* s : {&msgbx, &Msgbx2, &Answer1, &Answer2, &Answer3, &Answer4, &sprite, &window, &Buffer1,
+                       &Chface1, &Cmw, &Chface2, &buffer2, &efect, &Items, &items2, &import, &whto, &wht2,
+                       &Choice, &choice2, &Warpch, &ConfigrationS, &floor, &price1, &price2, &mapfd, &quizqsn,
+                       &quiztim, &Msgbx3, &name_c, &numk1, &numk2, &numk3, &numk4, &numk5, &numk6, &numk7,
+                       &numk8, &numk9, &numk10, &numk11, &numk12, &condition1, &condition2, &condition3,
+                       &condition4, &fontst, &FTS, &Numw, &numG, &numc, &numm, &buttons, &cursole, &cursolem,
+                       &mappt, &Chr_p, &Chr_m, &facec1, &facec2, &facec3, &facec4, &perp, &hppp, &quizc, &good1,
+                       &good2, &good3, &good4, &goodm1, &goodm2, &goodm3, &goodm4, &itmth, &itmthm, &misss,
+                       &missm, &importt, &enemy1, &enemy2, &enemy3, &enemy4, &enemy5, &enemym1, &enemym2,
+                       &enemym3, &enemym4, &enemym5, &magic1, &magic2, &magic3, &magic4, &magic5, &magicm1,
+                       &magicm2, &magicm3, &magicm4, &magicm5, &blt1, &blt2, &blt3, &blt4, &bltm1, &bltm2,
+                       &bltm3, &bltm4, &parac1, &parac2, &parac3, &parac4, &parac5, &paracm1, &paracm2,
+                       &paracm3, &paracm4, &paracm5})
+      f(*s);
+  }
+
   template <class V>
   void members(V& v) {
     LV_MEMBER(colourTable); LV_MEMBER(fontRows); LV_MEMBER(fontCols);

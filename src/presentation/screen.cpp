@@ -60,11 +60,19 @@ void drawFramed(std::vector<Pixel>& out, const Surface& s) {
 
 }  // namespace
 
+std::span<Surface PresentationState::* const> stackingOrder() { return kStacking; }
+
 void composeWindow(const GameState& g, std::vector<Pixel>& out) {
-  out.assign(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, kBlack);
   const Surface& front = g.window;
   const int w = std::min(front.width, kScreenWidth), h = std::min(front.height, kScreenHeight);
-  if (front.pixels.size() >= static_cast<std::size_t>(front.width) * static_cast<std::size_t>(front.height))
+  const bool frontThere =
+      front.pixels.size() >= static_cast<std::size_t>(front.width) * static_cast<std::size_t>(front.height);
+  // Black only where the front image does not reach: it is the whole screen.
+  if (frontThere && w == kScreenWidth && h == kScreenHeight)
+    out.resize(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
+  else
+    out.assign(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, kBlack);
+  if (frontThere)
     for (int y = 0; y < h; ++y) {
       const Pixel* src = &front.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(front.width)];
       std::copy(src, src + w, &out[static_cast<std::size_t>(y) * kScreenWidth]);

@@ -63,6 +63,7 @@ void Midiplay(GameState& g, const std::string& midinam, int 音楽リピート) 
   g.bgmRepeat = 音楽リピート == 1 ? 1 : 0;
   g.bgmOpen = false;
   g.bgmFile = midinam;
+  g.platform->musicWillRepeat(g.bgmRepeat == 1);
   if (!g.platform->musicOpen(midinam)) {
     reportOnce(g, "music file cannot be played: " + midinam);
     return;

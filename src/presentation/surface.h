@@ -25,6 +25,13 @@ struct Surface {
   // 2-pixel frame on every side), with its outer top left at (left, top).
   int width = 0, height = 0;
   std::vector<Pixel> pixels;   // width * height, row-major
+  // Counts the drawing done on the pixels: whoever shows the surface can
+  // tell a changed picture without comparing it.
+  std::uint64_t changes = 0;
+  // False in a run that shows no pictures (the runner's `pictures off`):
+  // drawing then leaves the pixels alone. Nothing the game decides depends
+  // on a pixel, so the game plays the same.
+  bool painted = true;
 
   DrawMode drawMode = DrawMode::CopyPen;
   Pixel foreColour = kWhite;

@@ -33,6 +33,7 @@ void penRow(Surface& s, int y, int x1, int x2, Pixel colour) {
   x1 = std::max(x1, 0);
   x2 = std::min(x2, s.width - 1);
   if (y < 0 || y >= s.height || x1 > x2) return;
+  ++s.changes;
   Pixel* p = &s.pixels[at(s, x1, y)];
   const int n = x2 - x1 + 1;
   const DrawMode mode = s.drawMode;
@@ -46,7 +47,7 @@ void penRow(Surface& s, int y, int x1, int x2, Pixel colour) {
 }  // namespace
 
 void bitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy, Rop rop) {
-  if (!hasPixels(dst) || !hasPixels(src) || w <= 0 || h <= 0) return;
+  if (!dst.painted || !hasPixels(dst) || !hasPixels(src) || w <= 0 || h <= 0) return;
   // Clip against the source, then against the destination, moving both
   // corners together so the copy stays aligned.
   auto clip = [&](int& a, int& b, int& len, int limitA, int limitB) {
@@ -57,6 +58,7 @@ void bitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int 
   clip(sx, dx, w, src.width, dst.width);
   clip(sy, dy, h, src.height, dst.height);
   if (w <= 0 || h <= 0) return;
+  ++dst.changes;
 
   // A copy onto itself whose rows move down runs bottom-up, so that no row is
   // read after it has been written; within a row memmove handles overlap.
@@ -90,7 +92,7 @@ void maskedDraw(Surface& dst, int dx, int dy, int w, int h, const Surface& mask,
 }
 
 void fillBox(Surface& s, int x1, int y1, int x2, int y2, Pixel colour) {
-  if (!hasPixels(s)) return;
+  if (!s.painted || !hasPixels(s)) return;
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   y1 = std::max(y1, 0);
@@ -101,7 +103,7 @@ void fillBox(Surface& s, int x1, int y1, int x2, int y2, Pixel colour) {
 void fillBoxF(Surface& s, int x1, int y1, int x2, int y2) { fillBox(s, x1, y1, x2, y2, s.foreColour); }
 
 void fillCircle(Surface& s, double cx, double cy, double r) {
-  if (!hasPixels(s) || !s.fillSolid || !(r >= 0)) return;
+  if (!s.painted || !hasPixels(s) || !s.fillSolid || !(r >= 0)) return;
   // Pixel (x, y) is inside when its centre lies within the radius.
   const int y1 = std::max(0, static_cast<int>(std::floor(cy - r)));
   const int y2 = std::min(s.height - 1, static_cast<int>(std::ceil(cy + r)));
@@ -118,8 +120,14 @@ void fillCircle(Surface& s, double cx, double cy, double r) {
 }
 
 void clearSurface(Surface& s) {
-  s.pixels.assign(static_cast<std::size_t>(std::max(s.width, 0)) * static_cast<std::size_t>(std::max(s.height, 0)),
-                  s.backColour);
+  ++s.changes;
+  const std::size_t n =
+      static_cast<std::size_t>(std::max(s.width, 0)) * static_cast<std::size_t>(std::max(s.height, 0));
+  if (!s.painted) {
+    s.pixels.resize(n);  // the size only
+    return;
+  }
+  s.pixels.assign(n, s.backColour);
 }
 
 void resizeSurface(Surface& s, int w, int h) {

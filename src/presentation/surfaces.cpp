@@ -181,6 +181,7 @@ bool loadPictureSized(GameState& g, const std::string& file, Surface& into) {
   into.width = picture.width;
   into.height = picture.height;
   into.pixels = std::move(picture.pixels);
+  ++into.changes;
   return true;
 }
 

@@ -5,6 +5,8 @@
 file(GLOB LV_PLATFORM_REAL_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/real/*.cpp)
 add_executable(test_platform_real ${LV_PLATFORM_REAL_SOURCES})
 target_compile_options(test_platform_real PRIVATE ${LV_WARNINGS})
+target_compile_definitions(test_platform_real PRIVATE LV_RENDER_TOOL="${CMAKE_SOURCE_DIR}/tools/music_render/render.py"
+                                                   LV_PYTHON="${Python3_EXECUTABLE}")
 target_include_directories(test_platform_real PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 target_compile_definitions(test_platform_real PRIVATE LV_ASSET_DIR="${LV_ASSET_DIR}")
 target_link_libraries(test_platform_real PRIVATE lv_platform GTest::gtest_main)
