@@ -9,14 +9,18 @@ CMAKE_GEN  := -G Ninja
 
 .PHONY: all deps configure run test test-main test-asan bench install clean
 
-all: deps configure
+all: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The packages are checked (and installed if missing) only when the build
+# folder is set up, so a build that is already configured never asks the
+# package manager; `make deps` checks them at any time.
 deps:
 	@bash scripts/install-deps.sh
 
 configure:
-	@test -f $(BUILD)/build.ninja || cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@test -f $(BUILD)/build.ninja || { bash scripts/install-deps.sh && \
+	  cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo; }
 
 run: all
 	cd $(BUILD)/game && ./lorvendale

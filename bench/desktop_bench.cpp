@@ -13,8 +13,8 @@
 
 #include "field/map_change.h"
 #include "field/walking.h"
-#include "frame/game_state.h"
-#include "frame/startup.h"
+#include "core/game_state.h"
+#include "app/startup.h"
 #include "platform/desktop_platform.h"
 #include "platform/desktop_video.h"
 #include "platform/headless_platform.h"
@@ -69,13 +69,13 @@ void fieldStep(benchmark::State& state) {
   g->speedClass = 1;
   enterField(*g, 3, 0);
   g->walkFrames = 32;
-  int direction = 8;  // right, then back left: the first town's square is wide enough
+  Key direction = Key::Right;  // right, then back left: the first town's square is wide enough
   for (auto _ : state) {
     g->keyCode = direction;
     g->eventNo = 0;
     マップ処理(*g);
     if constexpr (requires { platform.queue; }) platform.queue.tickEnded(*g);
-    direction = direction == 8 ? 7 : 8;
+    direction = direction == Key::Right ? Key::Left : Key::Right;
   }
 }
 void BM_FieldStepHeadless(benchmark::State& state) { fieldStep<HeadlessPlatform>(state); }

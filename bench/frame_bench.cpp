@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "frame/game_state.h"
-#include "frame/main_loop.h"
-#include "frame/startup.h"
-#include "frame/transitions.h"
+#include "core/game_state.h"
+
+#include "app/startup.h"
+#include "presentation/transitions.h"
 #include "platform/headless_platform.h"
 #include "presentation/surfaces.h"
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
 #include "platform/headless_platform.h"
 #include "presentation/screen_ops.h"
 #include "presentation/surface_ops.h"

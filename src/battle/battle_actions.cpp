@@ -4,7 +4,7 @@
 
 #include "battle/battle.h"
 #include "battle/timed_wait.h"
-#include "frame/main_loop.h"
+#include "core/mode_switch.h"
 #include "presentation/number_panels.h"
 #include "presentation/screen_ops.h"
 #include "presentation/sound.h"
@@ -40,27 +40,27 @@ bool warded(const GameState& g, int m, int ailment) {
   return a >= 0 && a <= 5 && kWards[a][ailment];
 }
 
-void giveMember(GameState& g, int target, int ailment, int sound) {
+void giveMember(GameState& g, int target, int ailment, Sound sound) {
   const auto give = [&](int m) {
     if (g.ailment[at(m)] != 0 || warded(g, m, ailment)) return false;
     g.ailment[at(m)] = ailment;
     return true;
   };
   if (target >= 1 && target <= 4) {
-    if (give(target - 1) && sound != 0) Soundpl(g, sound);
+    if (give(target - 1) && sound != Sound::None) Soundpl(g, sound);
   } else if (target == 5 || target == 6) {
     for (int m = 0; m <= 3; ++m) give(m);
   }
 }
 
-void giveEnemy(GameState& g, int target, int ailment, int sound) {
+void giveEnemy(GameState& g, int target, int ailment, Sound sound) {
   const auto give = [&](int e) {
     if (g.foeAilment[at(e)] != 0 || g.foeImmune[at(e)] != 0) return false;
     g.foeAilment[at(e)] = ailment;
     return true;
   };
   if (target >= 1 && target <= 5) {
-    if (give(target - 1) && sound != 0) Soundpl(g, sound);
+    if (give(target - 1) && sound != Sound::None) Soundpl(g, sound);
   } else if (target == 6) {
     for (int e = 0; e <= 4; ++e) give(e);
   }
@@ -95,15 +95,6 @@ void mpGains(GameState& g, int amount) {
   for (int m = 0; m <= 3; ++m) g.mpGain[at(m)] = std::min(amount, g.maxMp[at(m)] - g.mp[at(m)]);
 }
 
-// The pictures of the projectiles and how their flights begin.
-void fly(GameState& g, const char* picture, int kind, int x1, int y1, int x2, int y2, int dir) {
-  魔法読み込み(g, picture);
-  g.spriteOn[20] = 1;
-  g.animKind = kind;
-  Chrst(g, 20, 10, x1, y1, x2, y2, dir);
-  総合(g, 9);
-}
-
 }  // namespace
 
 void deriveWeaponSteps(GameState& g) {
@@ -116,7 +107,7 @@ void deriveWeaponSteps(GameState& g) {
 // --- Party actions --------------------------------------------------------------
 
 void startPartyAction(GameState& g) {
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   g.spriteOn[25] = 0;
   stopBattleTick(g);
   const int a = g.battleAction;
@@ -192,11 +183,11 @@ void 味方の攻撃(GameState& g, int target) {
     constexpr const char* kBullets[] = {"shot", "shot2", "shot3", "shot4"};
     弾丸読み込み(g, kBullets[std::clamp(kind, 1, 4) - 1]);
     g.spriteOn[31] = 1;
-    Soundpl(g, 24 + kind);
+    Soundpl(g, static_cast<Sound>(toInt(Sound::Bow) + kind - 1));  // one per firing weapon
     g.animKind = 30;
     Chrst(g, 31, 10, homeX(g, 0, m) + 1, homeY(g, 0, m), homeX(g, 1, e) - 1, homeY(g, 1, e), 1);
   }
-  総合(g, 9);
+  総合(g, Mode::Movement);
 }
 
 void スチールフィスト準備(GameState& g, int target) {
@@ -207,7 +198,7 @@ void スチールフィスト準備(GameState& g, int target) {
   for (int k = 0; k <= 3; ++k) g.memberPose[at(k)] = 0;
   g.animKind = 28;
   Chrst(g, m + 1, 10, homeX(g, 0, m) + 1, homeY(g, 0, m), homeX(g, 1, e) - 32, homeY(g, 1, e), 1);
-  総合(g, 9);
+  総合(g, Mode::Movement);
 }
 
 void フレイムシュート準備(GameState& g, int target) {
@@ -221,7 +212,7 @@ void アイスレイン準備(GameState& g, int target) {
   g.spriteOn[20] = 1;
   g.animKind = 14;
   Chrst2(g, 20, 7, homeX(g, 1, e), 0, homeY(g, 1, e) + 1);
-  総合(g, 9);
+  総合(g, Mode::Movement);
 }
 
 void メテオ準備(GameState& g, int target) {
@@ -338,16 +329,16 @@ void MP消耗(GameState& g, int memberNo, int spell) {
 
 // --- Ailments -------------------------------------------------------------------
 
-void 味方毒(GameState& g, int target) { giveMember(g, target, 1, 0); }
-void 味方沈黙(GameState& g, int target) { giveMember(g, target, 2, 35); }
-void 味方麻痺(GameState& g, int target) { giveMember(g, target, 3, 0); }
-void 味方催眠(GameState& g, int target) { giveMember(g, target, 4, 0); }
-void 味方石像化(GameState& g, int target) { giveMember(g, target, 5, 6); }
-void 敵毒(GameState& g, int target) { giveEnemy(g, target, 1, 0); }
-void 敵沈黙(GameState& g, int target) { giveEnemy(g, target, 2, 35); }
-void 敵麻痺(GameState& g, int target) { giveEnemy(g, target, 3, 0); }
-void 敵催眠(GameState& g, int target) { giveEnemy(g, target, 4, 0); }
-void 敵石像化(GameState& g, int target) { giveEnemy(g, target, 5, 6); }
+void 味方毒(GameState& g, int target) { giveMember(g, target, 1, Sound::None); }
+void 味方沈黙(GameState& g, int target) { giveMember(g, target, 2, Sound::Jingle); }
+void 味方麻痺(GameState& g, int target) { giveMember(g, target, 3, Sound::None); }
+void 味方催眠(GameState& g, int target) { giveMember(g, target, 4, Sound::None); }
+void 味方石像化(GameState& g, int target) { giveMember(g, target, 5, Sound::Crack); }
+void 敵毒(GameState& g, int target) { giveEnemy(g, target, 1, Sound::None); }
+void 敵沈黙(GameState& g, int target) { giveEnemy(g, target, 2, Sound::Jingle); }
+void 敵麻痺(GameState& g, int target) { giveEnemy(g, target, 3, Sound::None); }
+void 敵催眠(GameState& g, int target) { giveEnemy(g, target, 4, Sound::None); }
+void 敵石像化(GameState& g, int target) { giveEnemy(g, target, 5, Sound::Crack); }
 
 void 体力敵確認(GameState& g, int target) {
   for (int m = 0; m <= 3; ++m) g.memberPose[at(m)] = 0;
@@ -364,11 +355,11 @@ void 味方回復選択対象(GameState& g, int effect, int target) {
   g.effectNo = effect;
   g.effectTarget = effect == 4 || effect == 5 || effect == 6 || effect == 28 ? 6 : target;
   if ((effect >= 9 && effect <= 14) || (effect >= 21 && effect <= 26)) {
-    Soundpl(g, 36);
+    Soundpl(g, Sound::CureHeal);
   } else if ((effect >= 18 && effect <= 20) || effect == 31) {
-    Soundpl(g, 9);
+    Soundpl(g, Sound::MpHeal);
   } else {
-    Soundpl(g, 8);
+    Soundpl(g, Sound::HpHeal);
   }
   showOverlay(g, Overlay::MemberHeal, g.effectTarget);
 }
@@ -436,7 +427,7 @@ void 味方回復アニメ処理後(GameState& g) {
 void 敵回復選択対象(GameState& g, int effect, int target) {
   g.effectNo = effect;
   g.effectTarget = target;
-  Soundpl(g, 8);
+  Soundpl(g, Sound::HpHeal);
   showOverlay(g, Overlay::EnemyHeal, target);
 }
 
@@ -459,14 +450,14 @@ void 敵回復アニメ処理後(GameState& g) {
 // --- Items ----------------------------------------------------------------------
 
 void 回復アイテムアニメ前(GameState& g, int item) {
-  Soundpl(g, 16);
+  Soundpl(g, Sound::ItemUse);
   g.itemFrame = item - 1;
   g.spriteOn[30] = 1;
   g.effectNo = item;  // the item until it turns into its effect
   const int m = member(g);
   g.animKind = 26;
   Chrst2(g, 30, 2, homeX(g, 0, m) + 32, homeY(g, 0, m), homeY(g, 0, m) - 70);
-  総合(g, 9);
+  総合(g, Mode::Movement);
 }
 
 void 回復アイテム出現後(GameState& g) {

@@ -8,8 +8,10 @@
 #include "battle/timed_wait.h"
 #include "field/map_files.h"
 #include "field/walking.h"
-#include "frame/main_loop.h"
-#include "frame/transitions.h"
+#include "core/mode_switch.h"
+#include "field/key_wait.h"
+#include "menus/party.h"
+#include "presentation/transitions.h"
 #include "presentation/number_panels.h"
 #include "presentation/screen_ops.h"
 #include "presentation/sound.h"
@@ -28,10 +30,10 @@ void keepScreen(GameState& g) { bitBlt(g.buffer2, 0, 0, 800, 576, g.Buffer1, 0, 
 // Back to the field with the closing box; the field music and view return
 // after the transition.
 void closeToField(GameState& g) {
-  g.afterEffect = 6;
+  g.afterEffect = Continuation::BackToMap;
   g.sceneStep = 0;
   画面エフェクト初期(g, 2);
-  総合(g, 1);
+  総合(g, Mode::Transition);
 }
 
 // The story scene that follows scripted battle 1..8 (battle 4 has none).
@@ -46,7 +48,7 @@ const SceneStep kVictory[] = {
       Midistop(g);
       if (g.battleNo == 9) {
         g.paintSource = 0;
-        総合(g, 0);
+        総合(g, Mode::Idle);
         evttr(g, 44);
         return;
       }
@@ -68,7 +70,7 @@ const SceneStep kVictory[] = {
       }
       文章表示上2(g, std::to_string(g.victoryGold) + "G" + "を入手した！");
       g.gold += g.victoryGold;
-      g.keyWaitNext = 1;
+      g.keyWaitNext = AfterKey::NextStep;
       go(g, 3);
     },
     // 3: a key.
@@ -159,7 +161,7 @@ const SceneStep kVictory[] = {
     [](GameState& g) {
       g.Msgbx3.visible = false;
       keepScreen(g);
-      総合(g, 0);
+      総合(g, Mode::Idle);
       if (g.battleNo == 0) {
         keepScreen(g);
         closeToField(g);
@@ -191,7 +193,7 @@ const SceneStep kDefeat[] = {
     },
     [](GameState& g) { 画面エフェクト処理(g); },
     [](GameState& g) {
-      総合(g, 0);
+      総合(g, Mode::Idle);
       evttr(g, 1);
     },
 };
@@ -207,10 +209,10 @@ void 逃走(GameState& g) {
   if (static_cast<int>(g.rnd() * 100) < 20) {
     // 回り込まれた表示
     文章表示上2(g, "回り込まれた・・・");
-    タイマー待機初期(g, 0.3, 43);
+    タイマー待機初期(g, 0.3, Step::AfterMessage);
     return;
   }
-  総合(g, 0);
+  総合(g, Mode::Idle);
   戦いステータス消去(g);
   keepScreen(g);
   closeToField(g);

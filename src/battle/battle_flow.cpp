@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "battle/battle.h"
-#include "frame/main_loop.h"
-#include "frame/log_once.h"
-#include "frame/transitions.h"
+#include "core/mode_switch.h"
+#include "core/log_once.h"
+#include "presentation/transitions.h"
 #include "presentation/number_panels.h"
 #include "presentation/screen.h"
 #include "presentation/screen_ops.h"
@@ -29,7 +29,7 @@ constexpr const char* kBattleMusic[] = {
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
-void stop(GameState& g) { 総合(g, 0); }
+void stop(GameState& g) { 総合(g, Mode::Idle); }
 
 std::string backgroundPath(int n) { return "graphic\\bg\\bg" + std::to_string(n) + "."; }
 
@@ -76,7 +76,7 @@ void pickCommand(GameState& g, int command) {
   if (g.battleCommand == command) return;
   g.battleCommand = command;
   battleccc(g);
-  Soundpl(g, 1);
+  Soundpl(g, Sound::Select);
 }
 
 // Member turn after poison: either skip or open the command cross.
@@ -148,10 +148,10 @@ void 敵遭遇(GameState& g, int battleNo) {
   スプライト(g);
   bitBlt(g.buffer2, 0, 0, 800, 576, g.Buffer1, 0, 0, Rop::Copy);
   順位設定(g);
-  g.afterEffect = 4;
+  g.afterEffect = Continuation::StartBattle;
   g.sceneStep = 0;
   画面エフェクト初期(g, 3);
-  総合(g, 1);
+  総合(g, Mode::Transition);
 }
 
 void 敵選別(GameState& g, int group, int battleNo) {
@@ -302,7 +302,7 @@ void 戦闘時コマンド画面出現(GameState& g) {
   g.spriteY[25] = homeY(g, 0, m);
   g.menuScreen = 15;
   battleccc(g);
-  総合(g, 3);
+  総合(g, Mode::Menu);
 }
 
 void battleccc(GameState& g) {
@@ -322,17 +322,17 @@ void 戦い退却(GameState& g) { pickCommand(g, 3); }
 void 戦い魔法(GameState& g) { pickCommand(g, 4); }
 
 void 戦い決定(GameState& g) {
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   const int command = g.battleCommand;
   const int m = std::clamp(g.actor - 1, 0, 3);
   if (command == 0) {
-    Soundpl(g, 2);
+    Soundpl(g, Sound::Buzzer);
     return;
   }
   if ((command == 3 && g.battleNo != 0) ||
       (command == 4 && (g.spellCount[at(m)] == 0 || g.ailment[at(m)] == 2))) {
     g.battleCommand = 0;
-    Soundpl(g, 2);
+    Soundpl(g, Sound::Buzzer);
     return;
   }
   for (int s = 26; s <= 29; ++s) g.spriteOn[at(s)] = 0;
@@ -362,14 +362,14 @@ void 戦闘時対象カーソルON(GameState& g, int side) {
   }
   g.menuScreen = 17;
   drawTargetPointer(g);
-  総合(g, 3);
+  総合(g, Mode::Menu);
 }
 
 void 対象選択左(GameState& g) {
   for (int s = g.targetCursor - 1; s >= 0; --s) {
     if (slotBlocked(g, s)) continue;
     g.targetCursor = s;
-    Soundpl(g, 1);
+    Soundpl(g, Sound::Select);
     drawTargetPointer(g);
     return;
   }
@@ -379,21 +379,21 @@ void 対象選択右(GameState& g) {
   for (int s = g.targetCursor + 1; s <= 4; ++s) {
     if (slotBlocked(g, s)) continue;
     g.targetCursor = s;
-    Soundpl(g, 1);
+    Soundpl(g, Sound::Select);
     drawTargetPointer(g);
     return;
   }
 }
 
 void 対象選択決定(GameState& g) {
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   hideTargetPointer(g);
   stop(g);
   startPartyAction(g);
 }
 
 void 対象選択取消(GameState& g) {
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   hideTargetPointer(g);
   戦いステータス出現(g);
   戦闘時コマンド画面出現(g);

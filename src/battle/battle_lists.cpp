@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/battle.h"
-#include "frame/main_loop.h"
+#include "core/mode_switch.h"
 #include "menus/cursor.h"
 #include "menus/field_items.h"
 #include "menus/field_magic.h"
@@ -68,7 +68,7 @@ constexpr ItemRow kItems[] = {
 
 int actorSlot(const GameState& g) { return std::clamp(g.actor - 1, 0, 3); }
 
-void refuse(GameState& g) { Soundpl(g, kRefusalSound); }
+void refuse(GameState& g) { Soundpl(g, Sound::Buzzer); }
 
 void closeSpellList(GameState& g) {
   g.Items.visible = false;
@@ -82,7 +82,7 @@ void closeSpellList(GameState& g) {
 
 void アイテム選択準備2(GameState& g) {
   戦いステータス消去(g);
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   g.itemRow = 0;
   g.rowsPerPage = 10;
   g.listCursorCells = 20;
@@ -91,11 +91,11 @@ void アイテム選択準備2(GameState& g) {
   clearSurface(g.Items);
   g.Items.visible = true;
   drawItemList(g);
-  総合(g, 3);
+  総合(g, Mode::Menu);
 }
 
 void 戦闘アイテム決定(GameState& g) {
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   const int slot = std::clamp(g.itemRow + 10 * g.itemPage, 0, 39);
   const int item = g.inventory[at(slot)];
   g.battleItemSlot = slot;
@@ -128,7 +128,7 @@ void 戦闘アイテム決定(GameState& g) {
 }
 
 void 戦闘アイテム取り消し(GameState& g) {
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   g.Items.visible = false;
   戦いステータス出現(g);
   戦闘時コマンド画面出現(g);
@@ -149,11 +149,11 @@ void 魔法選択画面準備(GameState& g) {
   clearSurface(g.msgbx);
   g.msgbx.visible = true;
   drawSpellList(g);
-  総合(g, 3);
+  総合(g, Mode::Menu);
 }
 
 void 戦闘魔法決定(GameState& g) {
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   const auto m = at(actorSlot(g));
   const auto k = at(std::clamp(g.spellCursor, 0, 8));
   const int spell = g.memberSpellId[m][k];
@@ -221,7 +221,7 @@ void 戦闘魔法決定(GameState& g) {
 }
 
 void 戦闘魔法取消(GameState& g) {
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   closeSpellList(g);
   戦いステータス出現(g);
   戦闘時コマンド画面出現(g);

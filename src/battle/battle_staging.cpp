@@ -5,7 +5,7 @@
 
 #include "battle/battle.h"
 #include "battle/timed_wait.h"
-#include "frame/main_loop.h"
+#include "core/mode_switch.h"
 #include "presentation/number_panels.h"
 #include "presentation/screen_ops.h"
 #include "presentation/sound.h"
@@ -30,7 +30,7 @@ void attackerPose(GameState& g, int pose) { g.memberPose[at(std::clamp(g.attacke
 void startMove(GameState& g, int kind, int sprite, int speed, int x1, int y1, int x2, int y2, int dir) {
   g.animKind = kind;
   Chrst(g, sprite, speed, x1, y1, x2, y2, dir);
-  総合(g, 9);
+  総合(g, Mode::Movement);
 }
 
 int targetEnemy(const GameState& g) { return g.targetCursor + 1; }
@@ -48,29 +48,29 @@ struct OverlayRow {
   int size;          // in 32-pixel units
   bool all;          // shown over every slot, not only the standing ones
   int singleBelow;   // a target below this covers one slot
-  int soundSingle, soundAll;
+  Sound soundSingle, soundAll;
   double delay;      // 0: nothing is scheduled
-  int stepSingle, stepAll;
+  Step stepSingle, stepAll;
 };
 
 // By Overlay, in its order.
 constexpr OverlayRow kOverlays[] = {
-    {0, 1, 2, false, 5, 0, 0, 0.7, 7, 7},      // member heal
-    {0, 2, 2, false, 5, 0, 0, 0, 0, 0},        // member damage
-    {0, 3, 2, false, 6, 20, 20, 1.25, 11, 11}, // member ice
-    {0, 4, 2, false, 6, 21, 22, 1.8, 12, 14},  // member thunder
-    {0, 5, 5, true, 6, 0, 0, 0.5, 17, 17},     // member paralysis
-    {0, 6, 2, false, 6, 0, 0, 0.5, 19, 19},    // member poison
-    {0, 7, 2, true, 6, 22, 22, 1.25, 20, 20},  // member power up
-    {0, 8, 2, true, 6, 22, 22, 1.25, 21, 21},  // member guard up
-    {0, 9, 2, false, 6, 17, 17, 1.25, 8, 8},   // member fire
-    {1, 1, 2, false, 6, 0, 0, 0.7, 7, 7},      // enemy heal
-    {1, 2, 2, false, 6, 0, 0, 0, 0, 0},        // enemy damage
-    {1, 3, 2, false, 6, 20, 20, 1.25, 10, 10}, // enemy ice
-    {1, 4, 2, false, 6, 21, 22, 1.8, 13, 15},  // enemy thunder
-    {1, 5, 5, true, 6, 0, 0, 0.5, 16, 16},     // enemy paralysis
-    {1, 6, 2, false, 6, 0, 0, 0.5, 18, 18},    // enemy poison
-    {1, 9, 2, false, 6, 17, 17, 1.25, 9, 9},   // enemy fire
+    {0, 1, 2, false, 5, Sound::None, Sound::None, 0.7, Step::HealShown, Step::HealShown},      // member heal
+    {0, 2, 2, false, 5, Sound::None, Sound::None, 0, Step::None, Step::None},        // member damage
+    {0, 3, 2, false, 6, Sound::Ice, Sound::Ice, 1.25, Step::IceOnParty, Step::IceOnParty}, // member ice
+    {0, 4, 2, false, 6, Sound::Thunder, Sound::Electric, 1.8, Step::ThunderOnMember, Step::ThunderOnParty},  // member thunder
+    {0, 5, 5, true, 6, Sound::None, Sound::None, 0.5, Step::ParalysisOnMember, Step::ParalysisOnMember},     // member paralysis
+    {0, 6, 2, false, 6, Sound::None, Sound::None, 0.5, Step::PoisonOnMember, Step::PoisonOnMember},    // member poison
+    {0, 7, 2, true, 6, Sound::Electric, Sound::Electric, 1.25, Step::AttackUp, Step::AttackUp},  // member power up
+    {0, 8, 2, true, 6, Sound::Electric, Sound::Electric, 1.25, Step::DefenseUp, Step::DefenseUp},  // member guard up
+    {0, 9, 2, false, 6, Sound::Fire, Sound::Fire, 1.25, Step::FireOnParty, Step::FireOnParty},   // member fire
+    {1, 1, 2, false, 6, Sound::None, Sound::None, 0.7, Step::HealShown, Step::HealShown},      // enemy heal
+    {1, 2, 2, false, 6, Sound::None, Sound::None, 0, Step::None, Step::None},        // enemy damage
+    {1, 3, 2, false, 6, Sound::Ice, Sound::Ice, 1.25, Step::IceOnEnemies, Step::IceOnEnemies}, // enemy ice
+    {1, 4, 2, false, 6, Sound::Thunder, Sound::Electric, 1.8, Step::ThunderOnEnemy, Step::ThunderOnEnemies},  // enemy thunder
+    {1, 5, 5, true, 6, Sound::None, Sound::None, 0.5, Step::ParalysisOnEnemy, Step::ParalysisOnEnemy},     // enemy paralysis
+    {1, 6, 2, false, 6, Sound::None, Sound::None, 0.5, Step::PoisonOnEnemy, Step::PoisonOnEnemy},    // enemy poison
+    {1, 9, 2, false, 6, Sound::Fire, Sound::Fire, 1.25, Step::FireOnEnemies, Step::FireOnEnemies},   // enemy fire
 };
 
 constexpr const char* kOverlayPictures[] = {"", "heal", "damage", "bigice", "elecitel",
@@ -78,7 +78,7 @@ constexpr const char* kOverlayPictures[] = {"", "heal", "damage", "bigice", "ele
 
 }  // namespace
 
-void stopBattleTick(GameState& g) { 総合(g, 0); }
+void stopBattleTick(GameState& g) { 総合(g, Mode::Idle); }
 
 void hideOverlays(GameState& g) {
   for (int s = 15; s <= 19; ++s) g.spriteOn[at(s)] = 0;
@@ -140,8 +140,8 @@ void showOverlay(GameState& g, Overlay kind, int target) {
   変化読み込み(g, row.picture);
   g.overlaySize = row.size;
   スプライト(g);
-  const int sound = single ? row.soundSingle : row.soundAll;
-  if (sound != 0) Soundpl(g, sound);
+  const Sound sound = single ? row.soundSingle : row.soundAll;
+  if (sound != Sound::None) Soundpl(g, sound);
   if (kind == Overlay::MemberHeal) g.healSide = 0;
   if (kind == Overlay::EnemyHeal) g.healSide = 1;
   if (kind == Overlay::MemberPoison) g.foeTarget = target;
@@ -173,7 +173,7 @@ void showNumbers(GameState& g, int colour, int kind) {
     g.bounceFalling[at(k)] = 1;
   }
   g.animKind = kind;
-  総合(g, 9);
+  総合(g, Mode::Movement);
 }
 
 void 弾み(GameState& g) {
@@ -310,7 +310,7 @@ void numbersDone(GameState& g, int lastSlot) {
   stopBattleTick(g);
 }
 
-void projectileHit(GameState& g, int sound, int spell, Overlay overlay, int target, int next) {
+void projectileHit(GameState& g, Sound sound, int spell, Overlay overlay, int target, Step next) {
   stopBattleTick(g);
   Soundpl(g, sound);
   g.spriteOn[20] = 0;
@@ -321,20 +321,28 @@ void projectileHit(GameState& g, int sound, int spell, Overlay overlay, int targ
 
 }  // namespace
 
+void fly(GameState& g, const char* picture, int kind, int x1, int y1, int x2, int y2, int dir) {
+  魔法読み込み(g, picture);
+  g.spriteOn[20] = 1;
+  g.animKind = kind;
+  Chrst(g, 20, 10, x1, y1, x2, y2, dir);
+  総合(g, Mode::Movement);
+}
+
 void chmov_off(GameState& g) {
   switch (g.animKind) {
     case 1:
       attackerPose(g, 1);
       スプライト(g);
-      Soundpl(g, 15);
-      タイマー待機初期(g, 0.128, 4);
+      Soundpl(g, Sound::Swing);
+      タイマー待機初期(g, 0.128, Step::MemberStrikes);
       break;
     case 2:
-      Soundpl(g, 3);
+      Soundpl(g, Sound::Attack);
       showOverlay(g, Overlay::MemberDamage, g.foeTargetSlot + 1);
       g.enemyFrame[at(g.foeSlot)] = 1;
       スプライト(g);
-      タイマー待機初期(g, 0.3, 6);
+      タイマー待機初期(g, 0.3, Step::EnemyWalksBack);
       break;
     case 3:
       stopBattleTick(g);
@@ -366,24 +374,24 @@ void chmov_off(GameState& g) {
       numbersDone(g, 13);
       次ターン(g);
       break;
-    case 10: projectileHit(g, 10, 15, Overlay::EnemyDamage, targetEnemy(g), 36); break;
-    case 12: projectileHit(g, 10, 0, Overlay::MemberDamage, g.foeTarget, 35); break;
-    case 14: projectileHit(g, 6, 17, Overlay::EnemyDamage, targetEnemy(g), 42); break;
-    case 16: projectileHit(g, 6, 0, Overlay::MemberDamage, g.foeTarget, 41); break;
-    case 18: projectileHit(g, 18, 21, Overlay::EnemyDamage, targetEnemy(g), 38); break;
-    case 20: projectileHit(g, 19, 22, Overlay::EnemyDamage, 6, 40); break;
-    case 22: projectileHit(g, 18, 0, Overlay::MemberDamage, g.foeTarget, 37); break;
-    case 24: projectileHit(g, 19, 0, Overlay::MemberDamage, 5, 39); break;
+    case 10: projectileHit(g, Sound::Explosion, 15, Overlay::EnemyDamage, targetEnemy(g), Step::EnemyFlameDamage); break;
+    case 12: projectileHit(g, Sound::Explosion, 0, Overlay::MemberDamage, g.foeTarget, Step::MemberFlameDamage); break;
+    case 14: projectileHit(g, Sound::Crack, 17, Overlay::EnemyDamage, targetEnemy(g), Step::EnemyIceRainDamage); break;
+    case 16: projectileHit(g, Sound::Crack, 0, Overlay::MemberDamage, g.foeTarget, Step::MemberIceShotDamage); break;
+    case 18: projectileHit(g, Sound::Fall, 21, Overlay::EnemyDamage, targetEnemy(g), Step::EnemyMeteorDamage); break;
+    case 20: projectileHit(g, Sound::Crash2, 22, Overlay::EnemyDamage, 6, Step::EnemiesMeteorDamage); break;
+    case 22: projectileHit(g, Sound::Fall, 0, Overlay::MemberDamage, g.foeTarget, Step::MemberMeteorDamage); break;
+    case 24: projectileHit(g, Sound::Crash2, 0, Overlay::MemberDamage, 5, Step::PartyMeteorDamage); break;
     case 26:
       stopBattleTick(g);
-      タイマー待機初期(g, 0.6, 25);
+      タイマー待機初期(g, 0.6, Step::ItemShown);
       break;
     case 28:
       stopBattleTick(g);
       attackerPose(g, 1);
       スプライト(g);
-      Soundpl(g, 15);
-      タイマー待機初期(g, 0.128, 23);
+      Soundpl(g, Sound::Swing);
+      タイマー待機初期(g, 0.128, Step::FistStrikes);
       break;
     case 29:
       MP消耗(g, g.actor, 32);
@@ -394,9 +402,10 @@ void chmov_off(GameState& g) {
       attackerPose(g, 0);
       g.spriteOn[31] = 0;
       スプライト(g);
-      Soundpl(g, 28 + g.memberStep[at(std::clamp(g.attackerSlot, 0, 3))] - 6);
+      // The hit of a firing weapon, one per weapon.
+      Soundpl(g, static_cast<Sound>(toInt(Sound::Attack3) + g.memberStep[at(std::clamp(g.attackerSlot, 0, 3))] - 7));
       showOverlay(g, Overlay::EnemyDamage, g.targetSlot + 1);
-      タイマー待機初期(g, 0.3, 26);
+      タイマー待機初期(g, 0.3, Step::StrikeDamage);
       break;
     }
     default: break;  // other kinds do nothing on arrival
@@ -408,12 +417,12 @@ void chmov_off(GameState& g) {
 namespace {
 
 // Steps 8..15: an area or single overlay, then the damage step `next`.
-void overlayThen(GameState& g, Overlay overlay, int target, double delay, int next) {
+void overlayThen(GameState& g, Overlay overlay, int target, double delay, Step next) {
   showOverlay(g, overlay, target);
   タイマー待機初期(g, delay, next);
 }
 
-void spellOnAllEnemies(GameState& g, int spell, int next) {
+void spellOnAllEnemies(GameState& g, int spell, Step next) {
   stopBattleTick(g);
   hideOverlays(g);
   casterPose0(g);
@@ -421,7 +430,7 @@ void spellOnAllEnemies(GameState& g, int spell, int next) {
   overlayThen(g, Overlay::EnemyDamage, 6, 0.3, next);
 }
 
-void partyOverlayThen(GameState& g, int next) {
+void partyOverlayThen(GameState& g, Step next) {
   hideOverlays(g);
   stopBattleTick(g);
   overlayThen(g, Overlay::MemberDamage, 5, 0.3, next);
@@ -429,17 +438,17 @@ void partyOverlayThen(GameState& g, int next) {
 
 }  // namespace
 
-bool 戦闘ステップ(GameState& g, int code) {
+bool 戦闘ステップ(GameState& g, Step code) {
   const int slot = std::clamp(g.attackerSlot, 0, 3);
   switch (code) {
-    case 4: {
+    case Step::MemberStrikes: {
       showOverlay(g, Overlay::EnemyDamage, g.targetSlot + 1);
       const int step = g.memberStep[at(slot)];
-      Soundpl(g, step == 2 || step == 5 ? 4 : step == 6 ? 5 : 3);
-      タイマー待機初期(g, 0.3, 5);
+      Soundpl(g, step == 2 || step == 5 ? Sound::Attack2 : step == 6 ? Sound::Stun : Sound::Attack);
+      タイマー待機初期(g, 0.3, Step::MemberWalksBack);
       return true;
     }
-    case 5: {
+    case Step::MemberWalksBack: {
       attackerPose(g, 0);
       hideOverlays(g);
       const int e = std::clamp(g.targetSlot, 0, 4);
@@ -447,7 +456,7 @@ bool 戦闘ステップ(GameState& g, int code) {
                 homeY(g, 0, slot), 4);
       return true;
     }
-    case 6: {
+    case Step::EnemyWalksBack: {
       const int e = std::clamp(g.foeSlot, 0, 4), m = std::clamp(g.foeTargetSlot, 0, 3);
       g.enemyFrame[at(e)] = 0;
       hideOverlays(g);
@@ -455,7 +464,7 @@ bool 戦闘ステップ(GameState& g, int code) {
                 homeY(g, 1, e), 1);
       return true;
     }
-    case 7:
+    case Step::HealShown:
       hideOverlays(g);
       stopBattleTick(g);
       if (g.healSide == 0) {
@@ -464,25 +473,25 @@ bool 戦闘ステップ(GameState& g, int code) {
         敵回復アニメ処理後(g);
       }
       return true;
-    case 8: partyOverlayThen(g, 27); return true;
-    case 9: spellOnAllEnemies(g, 16, 28); return true;
-    case 10: spellOnAllEnemies(g, 18, 30); return true;
-    case 11: partyOverlayThen(g, 29); return true;
-    case 12:
+    case Step::FireOnParty: partyOverlayThen(g, Step::PartyFireDamage); return true;
+    case Step::FireOnEnemies: spellOnAllEnemies(g, 16, Step::EnemiesFireDamage); return true;
+    case Step::IceOnEnemies: spellOnAllEnemies(g, 18, Step::EnemiesIceDamage); return true;
+    case Step::IceOnParty: partyOverlayThen(g, Step::PartyIceDamage); return true;
+    case Step::ThunderOnMember:
       hideOverlays(g);
       stopBattleTick(g);
-      overlayThen(g, Overlay::MemberDamage, g.foeTarget, 0.1, 31);
+      overlayThen(g, Overlay::MemberDamage, g.foeTarget, 0.1, Step::MemberThunderDamage);
       return true;
-    case 13:
+    case Step::ThunderOnEnemy:
       stopBattleTick(g);
       casterPose0(g);
       hideOverlays(g);
       MP消耗(g, g.actor, 19);
-      overlayThen(g, Overlay::EnemyDamage, targetEnemy(g), 0.1, 32);
+      overlayThen(g, Overlay::EnemyDamage, targetEnemy(g), 0.1, Step::EnemyThunderDamage);
       return true;
-    case 14: partyOverlayThen(g, 33); return true;
-    case 15: spellOnAllEnemies(g, 20, 34); return true;
-    case 16:
+    case Step::ThunderOnParty: partyOverlayThen(g, Step::PartyThunderDamage); return true;
+    case Step::ThunderOnEnemies: spellOnAllEnemies(g, 20, Step::EnemiesThunderDamage); return true;
+    case Step::ParalysisOnEnemy:
       stopBattleTick(g);
       casterPose0(g);
       hideOverlays(g);
@@ -490,46 +499,46 @@ bool 戦闘ステップ(GameState& g, int code) {
       敵麻痺(g, targetEnemy(g));
       次ターン(g);
       return true;
-    case 17:
+    case Step::ParalysisOnMember:
       stopBattleTick(g);
       hideOverlays(g);
       味方麻痺(g, g.foeTarget);
       次ターン(g);
       return true;
-    case 18:
+    case Step::PoisonOnEnemy:
       stopBattleTick(g);
       casterPose0(g);
       hideOverlays(g);
       次ターン(g);
       return true;
-    case 19:
+    case Step::PoisonOnMember:
       hideOverlays(g);
       stopBattleTick(g);
       味方毒(g, g.foeTarget);
       次ターン(g);
       return true;
-    case 20: case 21: {
+    case Step::AttackUp: case Step::DefenseUp: {
       stopBattleTick(g);
       hideOverlays(g);
       const auto m = at(std::clamp(g.targetCursor, 0, 3));
-      (code == 20 ? g.attackUp : g.defenseUp)[m] += 16;
+      (code == Step::AttackUp ? g.attackUp : g.defenseUp)[m] += 16;
       casterPose0(g);
-      MP消耗(g, g.actor, code == 20 ? 29 : 30);
+      MP消耗(g, g.actor, code == Step::AttackUp ? 29 : 30);
       次ターン(g);
       return true;
     }
-    case 22:
+    case Step::EnemySpecial:
       g.Msgbx3.visible = false;
       clearSurface(g.Msgbx3);
       stopBattleTick(g);
       敵必殺技使用(g);
       return true;
-    case 23:
+    case Step::FistStrikes:
       showOverlay(g, Overlay::EnemyDamage, g.targetSlot + 1);
-      Soundpl(g, 3);
-      タイマー待機初期(g, 0.3, 24);
+      Soundpl(g, Sound::Attack);
+      タイマー待機初期(g, 0.3, Step::FistWalksBack);
       return true;
-    case 24: {
+    case Step::FistWalksBack: {
       attackerPose(g, 0);
       hideOverlays(g);
       const int e = std::clamp(g.targetSlot, 0, 4);
@@ -537,12 +546,12 @@ bool 戦闘ステップ(GameState& g, int code) {
                 homeY(g, 0, slot), 4);
       return true;
     }
-    case 25:
+    case Step::ItemShown:
       g.spriteOn[30] = 0;
       stopBattleTick(g);
       回復アイテム出現後(g);
       return true;
-    case 43:
+    case Step::AfterMessage:
       g.Msgbx3.visible = false;
       clearSurface(g.Msgbx3);
       stopBattleTick(g);
@@ -550,7 +559,7 @@ bool 戦闘ステップ(GameState& g, int code) {
       return true;
     default: break;
   }
-  if (code < 26 || code > 42) return false;
+  if (code < Step::StrikeDamage || code > Step::EnemyIceRainDamage) return false;
 
   // The damage steps.
   struct DamageStep {
@@ -560,29 +569,29 @@ bool 戦闘ステップ(GameState& g, int code) {
     bool casterPose;
   };
   static constexpr DamageStep kDamage[] = {
-      {true, 0, 1, false},    // 26 targetSlot
-      {false, 5, 1.5, false},  // 27
-      {true, 6, 1.5, false},   // 28
-      {false, 5, 1.7, false},  // 29
-      {true, 6, 1.7, false},   // 30
-      {false, 0, 3, false},    // 31 foeTarget
-      {true, 0, 3, false},     // 32 targetCursor
-      {false, 5, 3, false},    // 33
-      {true, 6, 3, false},     // 34
-      {false, 0, 1.5, false},  // 35
-      {true, 0, 1.5, true},    // 36
-      {false, 0, 1.7, false},  // 37
-      {true, 0, 1.7, true},    // 38
-      {false, 5, 1.75, false}, // 39
-      {true, 6, 1.8, true},    // 40
-      {false, 0, 1.7, false},  // 41
-      {true, 0, 1.7, true},    // 42
+      {true, 0, 1, false},    // StrikeDamage targetSlot
+      {false, 5, 1.5, false},  // PartyFireDamage
+      {true, 6, 1.5, false},   // EnemiesFireDamage
+      {false, 5, 1.7, false},  // PartyIceDamage
+      {true, 6, 1.7, false},   // EnemiesIceDamage
+      {false, 0, 3, false},    // MemberThunderDamage foeTarget
+      {true, 0, 3, false},     // EnemyThunderDamage targetCursor
+      {false, 5, 3, false},    // PartyThunderDamage
+      {true, 6, 3, false},     // EnemiesThunderDamage
+      {false, 0, 1.5, false},  // MemberFlameDamage
+      {true, 0, 1.5, true},    // EnemyFlameDamage
+      {false, 0, 1.7, false},  // MemberMeteorDamage
+      {true, 0, 1.7, true},    // EnemyMeteorDamage
+      {false, 5, 1.75, false}, // PartyMeteorDamage
+      {true, 6, 1.8, true},    // EnemiesMeteorDamage
+      {false, 0, 1.7, false},  // MemberIceShotDamage
+      {true, 0, 1.7, true},    // EnemyIceRainDamage
   };
-  const DamageStep& d = kDamage[code - 26];
+  const DamageStep& d = kDamage[toInt(code) - toInt(Step::StrikeDamage)];
   quietDamage(g);
   if (d.casterPose) casterPose0(g);
   if (d.onEnemies) {
-    const int t = d.target != 0 ? d.target : code == 26 ? g.targetSlot + 1 : targetEnemy(g);
+    const int t = d.target != 0 ? d.target : code == Step::StrikeDamage ? g.targetSlot + 1 : targetEnemy(g);
     敵ダメージ(g, t, d.multiplier);
   } else {
     味方ダメージ(g, d.target != 0 ? d.target : g.foeTarget, d.multiplier);

@@ -4,7 +4,7 @@
 
 #include "battle/battle.h"
 #include "battle/timed_wait.h"
-#include "frame/main_loop.h"
+#include "core/mode_switch.h"
 #include "presentation/sound.h"
 
 namespace lv {
@@ -45,14 +45,6 @@ int memberSlot(const GameState& g) { return std::clamp(g.foeTarget - 1, 0, 3); }
 void ordinaryAttack(GameState& g) {
   味方攻撃対象選択(g);
   敵の攻撃(g, g.foeTarget);
-}
-
-void fly(GameState& g, const char* picture, int kind, int x1, int y1, int x2, int y2, int dir) {
-  魔法読み込み(g, picture);
-  g.spriteOn[20] = 1;
-  g.animKind = kind;
-  Chrst(g, 20, 10, x1, y1, x2, y2, dir);
-  総合(g, 9);
 }
 
 }  // namespace
@@ -124,7 +116,7 @@ void 敵の攻撃(GameState& g, int memberNo) {
   const int lift = g.enemySize[at(e)] == 1 ? 0 : 32 * (g.enemySize[at(e)] - 1);
   g.animKind = 2;
   Chrst(g, e + 5, 20, homeX(g, 1, e) + 1, homeY(g, 1, e), homeX(g, 0, m) + 32, homeY(g, 0, m) - lift, 4);
-  総合(g, 9);
+  総合(g, Mode::Movement);
 }
 
 void 敵の特殊攻撃選択(GameState& g, int pattern) {
@@ -140,7 +132,7 @@ void 敵の特殊攻撃選択(GameState& g, int pattern) {
 void 敵必殺技準備(GameState& g, int special) {
   g.specialNo = special;
   文章表示上2(g, specialName(g, special));  // 敵必殺技表示
-  タイマー待機初期(g, 0.3, 22);
+  タイマー待機初期(g, 0.3, Step::EnemySpecial);
 }
 
 void 敵必殺技使用(GameState& g) {
@@ -168,7 +160,7 @@ void 敵必殺技使用(GameState& g) {
       g.spriteOn[20] = 1;
       g.animKind = 16;
       Chrst2(g, 20, 10, memberX(), memberY() - 255, memberY() + 1);
-      総合(g, 9);
+      総合(g, Mode::Movement);
       break;
     case 9: showOverlay(g, Overlay::MemberIce, 6); break;
     case 10:

@@ -3,34 +3,34 @@
 #include <cmath>
 
 #include "battle/battle.h"
-#include "frame/main_loop.h"
+#include "core/mode_switch.h"
 #include "menus/quiz.h"
 #include "presentation/sound.h"
 
 namespace lv {
 
-void タイマー待機初期(GameState& g, double seconds, int code) {
+void タイマー待機初期(GameState& g, double seconds, Step code) {
   g.battleStep = code;
   g.stepDelay = static_cast<int>(std::lround(100 * seconds));
-  総合(g, 8);
+  総合(g, Mode::TimedWait);
 }
 
 namespace {
 
 // The elevator: the doors have closed; the car moves, then arrives.
 void elevatorMoves(GameState& g) {
-  Soundpl(g, 14);
-  タイマー待機初期(g, 1, 3);
+  Soundpl(g, Sound::Elevator);
+  タイマー待機初期(g, 1, Step::ElevatorArrives);
 }
 
 void elevatorArrives(GameState& g) {
   if (g.elevatorNo == 0) {
-    g.mapSwitch[5] = g.floorCursor;
+    g.mapSwitch[kTowerElevatorFloor] = g.floorCursor;
   } else {
-    g.mapSwitch[9] = g.floorCursor;
+    g.mapSwitch[kCastleElevatorFloor] = g.floorCursor;
   }
   g.tickInterval = g.walkTicks[g.speedClass][0];
-  総合(g, 5);
+  総合(g, Mode::Field);
 }
 
 }  // namespace
@@ -39,12 +39,12 @@ void タイマー待機(GameState& g) {
   g.stepDelay -= 5;
   if (g.stepDelay > 0) return;
   switch (g.battleStep) {
-    case 1: クイズ次へ(g); break;
-    case 2: elevatorMoves(g); break;
-    case 3: elevatorArrives(g); break;
+    case Step::QuizNext: クイズ次へ(g); break;
+    case Step::ElevatorMoves: elevatorMoves(g); break;
+    case Step::ElevatorArrives: elevatorArrives(g); break;
     default:
-      // Codes 4 and up stage the battle; any other code stops the tick.
-      if (!戦闘ステップ(g, g.battleStep)) 総合(g, 0);
+      // The battle's steps; any other code stops the tick.
+      if (!戦闘ステップ(g, g.battleStep)) 総合(g, Mode::Idle);
       break;
   }
 }

@@ -2,7 +2,7 @@
 // warps, chests, battle positions, encounter formations, enemies and the
 // sound-effect files, plus the word tables read from text\ (data/text_tables.h).
 #pragma once
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/startup.h"
-#include "platform/platform.h"
-#include "presentation/encoding.h"
+#include "core/asset_error.h"
+#include "core/platform.h"
+#include "core/encoding.h"
 
 namespace lv {
 

@@ -4,7 +4,7 @@
 // the file, and the line where there is one, when the file is missing or a
 // line is malformed.
 #pragma once
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv {
 namespace {
@@ -21,9 +21,9 @@ const TriggerRow kTriggers[] = {
     {5, 0, 0, 15}, {5, 1, 2, 16}, {5, 3, 3, 17}, {5, 4, 4, 18, S::海岸へ1},
     {6, 0, 0, 19}, {6, 1, 2, 20},
     {7, 0, 0, 21},
-    {7, 4, 4, 22, S::Plain, switchIs(0, 0)},
-    {7, 4, 4, 23, S::Plain, switchIs(0, 1)},
-    {7, 4, 4, 24, S::Plain, switchIs(0, 2)},
+    {7, 4, 4, 22, S::Plain, switchIs(kCastleRoom, 0)},
+    {7, 4, 4, 23, S::Plain, switchIs(kCastleRoom, 1)},
+    {7, 4, 4, 24, S::Plain, switchIs(kCastleRoom, 2)},
     {7, 5, 5, 25},
     {8, 0, 0, 26}, {9, 0, 0, 26}, {10, 0, 0, 26},
     {11, 0, 2, 30}, {11, 3, 3, 31},
@@ -86,11 +86,11 @@ const SignRow kSigns[] = {
     {8, 1, K::Chest, 2},
     {9, 1, K::Chest, 3},
     {10, 1, K::Chest, 4},
-    {11, 5, K::StoryScene, 7, nullptr, nullptr, 0, switchIs(1, 0)},
+    {11, 5, K::StoryScene, 7, nullptr, nullptr, 0, switchIs(kBridgeDown, 0)},
     {11, 4, K::TextBySwitch, 1, "橋が下がっています。", "橋は渡れます。"},
     {11, 6, K::Text, 0, "チェノルタウン"},
     {12, 12, K::Text, 0, "炎の水晶の眠る神殿"},
-    {14, 2, K::StoryScene, 11, nullptr, nullptr, 0, switchIs(2, 0)},
+    {14, 2, K::StoryScene, 11, nullptr, nullptr, 0, switchIs(kTowerDoorOpen, 0)},
     {14, 3, K::Chest, 5}, {14, 4, K::Chest, 6}, {14, 5, K::Chest, 7}, {14, 6, K::Chest, 8},
     {16, 2, K::Chest, 9}, {16, 3, K::Chest, 10},
     {17, 2, K::Chest, 11},
@@ -210,8 +210,8 @@ const EventRow kEvents[] = {
     {38, "タワー前へ", when(Var::PartySize, 0, 1), service(33), toMap(13, 0, no)},
     {39, "神殿へ", {}, toMap(45, 0, yes)},
     {40, "チェノルタウンへ2", {}, toMap(12, 6, no)},
-    {41, "タワーへ", switchIs(2, 1), toMap(15, 0, yes), story(10)},
-    {42, "タワー地下へ", {}, {Action::Map, 14, 0, yes, 2, true}},
+    {41, "タワーへ", switchIs(kTowerDoorOpen, 1), toMap(15, 0, yes), story(10)},
+    {42, "タワー地下へ", {}, {Action::Map, 14, 0, yes, Facing::Down, true}},
     {43, "タワー前へ2", {}, toMap(13, 2, yes)},
     {49, "タワー前へ3", {}, toMap(13, 1, yes)},
     {50, "タワー2階へ", {}, toMap(16, 0, no)},
@@ -220,7 +220,7 @@ const EventRow kEvents[] = {
     {55, "タワー2階へ2", {}, toMap(16, 1, no)},
     {56, "タワー4階へ", {}, toMap(18, 0, no)},
     {58, "タワー3階へ2", {}, toMap(17, 1, no)},
-    {59, "タワー5階へ", when(Var::BossBeaten, 1, 1), {Action::Map, 19, 0, no, 3}, story(12)},
+    {59, "タワー5階へ", when(Var::BossBeaten, 1, 1), {Action::Map, 19, 0, no, Facing::Left}, story(12)},
     {63, "タワー4階へ2", {}, toMap(18, 1, no)},
     {64, "森へ3", {}, toMap(4, 2, yes)},
     {65, "チケット購入", {}, story(14)},
@@ -249,7 +249,7 @@ const EventRow kEvents[] = {
     {92, "灯台最上階へ", {}, toMap(28, 0, no)},
     {93, "灯台へ2", {}, toMap(27, 1, no)},
     {94, "海岸へ4", {}, toMap(23, 4, yes)},
-    {95, "変電所内へ", when(Var::QuestFlag, 0, 2), toMap(30, 0, yes), story(25)},
+    {95, "変電所内へ", when(Var::QuestFlag, kPowerStationQuest, 2), toMap(30, 0, yes), story(25)},
     {96, "変電所前へ2", {}, toMap(29, 1, yes)},
     {97, "変電所建物へ", {}, toMap(31, 0, yes)},
     {99, "変電所内へ2", {}, toMap(30, 1, yes)},
@@ -351,7 +351,7 @@ const Arrival kArrivals[] = {
     {25, 1, "scene 20 end without crystals (field 1; event 87)"},
     {28, 1, "scene 24 end (field 1; art at map 28 slot 1)"},
     {29, 1, "warp k=6"},
-    {29, 1, "scene 25 end, questFlag[0]=0 (field 1; event 95)"},
+    {29, 1, "scene 25 end, questFlag[kPowerStationQuest]=0 (field 1; event 95)"},
     {30, 0, "scene 25 end (loads map 30, field 0)"},
     {31, 1, "scene 28 end (loads map 31, field 1)"},
     {32, 0, "after battle 4 (map32. reloaded, start 0)"},

@@ -4,8 +4,11 @@
 // the hero arrives on a start position. The field code and the world check
 // read the same rows.
 #pragma once
+#include <optional>
 #include <span>
 #include <vector>
+
+#include "core/vocabulary.h"
 
 namespace lv {
 
@@ -34,9 +37,9 @@ enum class Setter {
   氷の洞窟へ,        // 105; to 8
   スカイタウンへ,    // 113; to 9
   最後の城前へ,      // 135; to 10
-  ワープした,        // 111 or 112 by mapSwitch[3]
-  エレベーター使った,   // 124 + mapSwitch[5] when 0..3
-  エレベーター2使った,  // 141 + mapSwitch[9] when 0..4
+  ワープした,        // 111 or 112 by mapSwitch[kWarpTarget]
+  エレベーター使った,   // 124 + mapSwitch[kTowerElevatorFloor] when 0..3
+  エレベーター2使った,  // 141 + mapSwitch[kCastleElevatorFloor] when 0..4
 };
 
 struct TriggerRow {
@@ -60,7 +63,7 @@ enum class SignKind {
   ScenarioLine,   // number = page, line = line of the scenario text
   ServiceScene,   // number = service scene; ends
   StoryScene,     // number = story scene; ends
-  WarpMachine,    // map 36's machine (toggles mapSwitch[3])
+  WarpMachine,    // map 36's machine (toggles mapSwitch[kWarpTarget])
   TowerPanel,     // the tower elevator: no power -> scenario line 9 of page 14; ends
   CastlePanel,    // the castle elevator; ends
   NamePlate,      // number = 53 or 54: the plate's name from the word files
@@ -110,7 +113,7 @@ struct Outcome {
   int number = 0;      // map number, or scene number
   int start = 0;       // start position on the map
   bool music = false;  // restart the map's music
-  int facing = -1;     // -1 keeps the hero's facing
+  std::optional<Facing> facing{};  // none keeps the hero's facing
   bool boatOff = false;  // boatState = 0 before loading
 };
 

@@ -3,8 +3,8 @@
 #include "field/field_tables.h"
 #include "field/map_files.h"
 #include "field/walking.h"
-#include "frame/main_loop.h"
-#include "frame/log_once.h"
+#include "core/mode_switch.h"
+#include "core/log_once.h"
 #include "menus/field_items.h"
 #include "presentation/sound.h"
 #include "presentation/surfaces.h"
@@ -21,7 +21,7 @@ void マップ変更(GameState& g) {
   const Outcome& o = outcomeOf(*row, g);
   switch (o.action) {
     case Action::Map:
-      if (o.facing >= 0) g.facing = o.facing;
+      if (o.facing) g.facing = *o.facing;
       if (o.boatOff) g.boatState = 0;
       loadMapSet(g, o.number);
       if (o.music) f_bgm(g, g.mapNo);
@@ -35,9 +35,9 @@ void マップ変更(GameState& g) {
 }
 
 void ワープ決定(GameState& g, int k) {
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   アイテム消耗(g);
-  総合(g, 0);
+  総合(g, Mode::Idle);
   const auto i = static_cast<std::size_t>(k);
   g.mapNo = g.warpMap[i] + 1;
   g.Warpch.visible = false;
@@ -47,25 +47,25 @@ void ワープ決定(GameState& g, int k) {
   g.boatState = 0;  // every destination lies on land, even when called from the sea
   loadMapSet(g, g.mapNo);
   f_bgm(g, g.mapNo);
-  g.facing = 2;
+  g.facing = Facing::Down;
   mapdisp1(g);
 }
 
 void enterField(GameState& g, int n, int start) {
-  総合(g, 0);
+  総合(g, Mode::Idle);
   // Whatever was on show (the setup, a menu) closes: the field starts afresh.
   for (int slot = 0; slot <= 30; ++slot)
     if (Surface* s = surfaceAt(g, slot); s != nullptr && s->framed) s->visible = false;
   g.startIndex = start;
   loadMapSet(g, n);
   f_bgm(g, g.mapNo);
-  g.facing = 2;
+  g.facing = Facing::Down;
   mapdisp1(g);
 }
 
 void enterLoadedMap(GameState& g) {
   loadMapSet(g, g.mapNo);
-  g.facing = 2;
+  g.facing = Facing::Down;
   f_bgm(g, g.mapNo);
   mapdisp3(g);
 }

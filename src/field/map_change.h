@@ -1,7 +1,7 @@
 // What a raised event does once the field has closed: another map, or a
 // story or service scene; the warp statue's journey; a loaded game's map.
 #pragma once
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv {
 

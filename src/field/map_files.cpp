@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "field/field_tables.h"
-#include "field/number_code.h"
-#include "frame/game_state.h"
-#include "platform/platform.h"
+#include "core/number_code.h"
+#include "core/game_state.h"
+#include "core/platform.h"
 
 namespace lv {
 namespace {

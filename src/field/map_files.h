@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/startup.h"  // AssetError
+#include "core/asset_error.h"
 
 namespace lv {
 
@@ -29,7 +29,9 @@ int readStartFile(FieldState& f, const std::string& name, std::string_view bytes
 void readAttrFile(FieldState& f, const std::string& name, std::string_view bytes);
 
 // --- Through the platform, from "map\data\" ----------------------------------
+// Reads the map file `fileName` into the tile map.
 void マップデータ読み込み(GameState& g, const std::string& fileName);
+// Reads the event file `fileName`: the event slots of the map.
 void マップイベント発生位置読み込み(GameState& g, const std::string& fileName);
 // Reads the start file, then re-applies the lasting changes.
 void スタート読み込み(GameState& g, const std::string& fileName);

@@ -5,9 +5,9 @@
 #include "field/field_tables.h"
 #include "battle/timed_wait.h"
 #include "field/map_files.h"
-#include "frame/main_loop.h"
+#include "core/mode_switch.h"
 #include "menus/windows.h"
-#include "platform/platform.h"
+#include "core/platform.h"
 #include "presentation/sound.h"
 #include "presentation/surface_ops.h"
 #include "presentation/text.h"
@@ -60,13 +60,13 @@ int raise(GameState& g, const TriggerRow& row) {
     case Setter::氷の洞窟へ: raiseWarpCount(8); return 105;
     case Setter::スカイタウンへ: raiseWarpCount(9); return 113;
     case Setter::最後の城前へ: raiseWarpCount(10); return 135;
-    case Setter::ワープした: return g.mapSwitch[3] == 0 ? 111 : 112;
+    case Setter::ワープした: return g.mapSwitch[kWarpTarget] == 0 ? 111 : 112;
     case Setter::エレベーター使った: {
-      const int f = g.mapSwitch[5];
+      const int f = g.mapSwitch[kTowerElevatorFloor];
       return f >= 0 && f <= 3 ? 124 + f : g.eventNo;  // any other floor raises nothing
     }
     case Setter::エレベーター2使った: {
-      const int f = g.mapSwitch[9];
+      const int f = g.mapSwitch[kCastleElevatorFloor];
       return f >= 0 && f <= 4 ? 141 + f : g.eventNo;
     }
   }
@@ -150,7 +150,7 @@ void 宝物入手(GameState& g, int n) {
       g.chestFindName = "黄金像";
       break;
   }
-  総合(g, 0);
+  総合(g, Mode::Idle);
   evttr2(g, 32);
 }
 
@@ -162,40 +162,40 @@ void 階数選択準備(GameState& g, int e) {
   } else {
     g.floorOpen[0][1] = 1;
     g.floorOpen[1][1] = 1;
-    g.floorOpen[2][1] = g.questFlag[2] == 1;
-    g.floorOpen[3][1] = g.questFlag[3] == 1;
+    g.floorOpen[2][1] = g.questFlag[kFloor3Key] == 1;
+    g.floorOpen[3][1] = g.questFlag[kFloor4Key] == 1;
     g.floorOpen[4][1] = g.bossBeaten[7] == 1;
   }
-  g.floorCursor = e == 0 ? g.mapSwitch[5] : g.mapSwitch[9];
+  g.floorCursor = e == 0 ? g.mapSwitch[kTowerElevatorFloor] : g.mapSwitch[kCastleElevatorFloor];
   const int rows = g.floorCount[static_cast<std::size_t>(e)];
   resizeSurface(g.floor, 64, 32 * rows);
   clearSurface(g.floor);
   g.menuScreen = 18;
   アイテム一覧(g);
   g.floor.visible = true;
-  総合(g, 3);
+  総合(g, Mode::Menu);
 }
 
 void 階数決定(GameState& g) {
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   const auto floor = static_cast<std::size_t>(std::clamp(g.floorCursor, 0, 4));
   const auto e = static_cast<std::size_t>(g.elevatorNo == 0 ? 0 : 1);
-  const int current = e == 0 ? g.mapSwitch[5] : g.mapSwitch[9];
+  const int current = e == 0 ? g.mapSwitch[kTowerElevatorFloor] : g.mapSwitch[kCastleElevatorFloor];
   if (g.floorOpen[floor][e] == 0) {
     evttr2(g, 40);
   } else if (g.floorCursor == current) {
-    Soundpl(g, 2);
+    Soundpl(g, Sound::Buzzer);
   } else {
     g.floor.visible = false;
-    Soundpl(g, 12);
-    タイマー待機初期(g, 1.5, 2);  // the doors close; the ride follows (continuations 2, 3)
+    Soundpl(g, Sound::DoorsClose);
+    タイマー待機初期(g, 1.5, Step::ElevatorMoves);  // the doors close; the ride follows
   }
 }
 
 void signread(GameState& g) {
   g.signText.clear();
-  g.frontX = g.playerX + g.dirDelta[0][static_cast<std::size_t>(g.facing & 3)];
-  g.frontY = g.playerY + g.dirDelta[1][static_cast<std::size_t>(g.facing & 3)];
+  g.frontX = g.playerX + g.dirDelta[0][static_cast<std::size_t>(toInt(g.facing) & 3)];
+  g.frontY = g.playerY + g.dirDelta[1][static_cast<std::size_t>(toInt(g.facing) & 3)];
   for (const SignRow& row : signTable()) {
     if (row.map != g.mapNo || !slotAt(g, row.slot, g.frontX, g.frontY) || !holds(row.cond, g)) continue;
     if (row.setSwitch >= 0) g.mapSwitch[static_cast<std::size_t>(row.setSwitch)] = row.setValue;
@@ -213,21 +213,21 @@ void signread(GameState& g) {
       case SignKind::ServiceScene: evttr2(g, row.number); return;
       case SignKind::StoryScene: evttr(g, row.number); return;
       case SignKind::WarpMachine:
-        if (g.storyFlag[3] != 2) {
+        if (g.storyFlag[kWarpMachineState] != 2) {
           evttr(g, 29);
           return;
         }
-        if (g.mapSwitch[3] == 0) {
-          g.mapSwitch[3] = 1;
+        if (g.mapSwitch[kWarpTarget] == 0) {
+          g.mapSwitch[kWarpTarget] = 1;
           g.signText = "スカイタウン";
         } else {
-          g.mapSwitch[3] = 0;
+          g.mapSwitch[kWarpTarget] = 0;
           g.signText = "氷の洞窟";
         }
         g.signText += "へのワープ開始";
         break;
       case SignKind::TowerPanel:
-        if (g.mapSwitch[4] == 0) {
+        if (g.mapSwitch[kTowerPower] == 0) {
           g.signText = g.scenarioText[static_cast<std::size_t>(row.line)][static_cast<std::size_t>(row.number)];
           break;  // the panel has no power: shown like a sign
         }
@@ -243,8 +243,8 @@ void signread(GameState& g) {
     clearSurface(g.msgbx);
     int x = 0, y = 0;
     Fprces(g, x, y, "Ｃ7" + g.signText + "Ｃ4↓", 0);
-    g.keyWaitNext = 4;
-    総合(g, 2);
+    g.keyWaitNext = AfterKey::ToMap;
+    総合(g, Mode::KeyWait);
   }
 }
 

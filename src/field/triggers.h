@@ -1,7 +1,7 @@
 // What a cell does: a step onto it (attributes, poison, the trigger table)
 // and Enter facing it (signs, chests, elevator panels, scenes).
 #pragma once
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv {
 

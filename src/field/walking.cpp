@@ -4,9 +4,9 @@
 
 #include "field/map_files.h"
 #include "field/triggers.h"
-#include "frame/main_loop.h"
-#include "frame/transitions.h"
-#include "platform/platform.h"
+#include "core/mode_switch.h"
+#include "core/platform.h"
+#include "presentation/transitions.h"
 #include "menus/windows.h"
 #include "presentation/screen_ops.h"
 #include "presentation/sound.h"
@@ -27,13 +27,6 @@ void マップデーター描(GameState& g) {
   }
 }
 
-void ptchr(GameState& g) {
-  const int sx = 32 * (g.walkFrame + 2 * g.facing);
-  bitBlt(g.sprite, 352, 256, 32, 32, g.Chr_m, sx, 0, Rop::And);
-  bitBlt(g.sprite, 352, 256, 32, 32, g.Chr_p, sx, 0, Rop::Xor);
-  g.walkFrame = g.walkFrame == 1 ? 0 : 1;
-}
-
 namespace {
 
 // The visible 736 x 544 block of the map buffer, offset by the scroll.
@@ -46,12 +39,12 @@ void spriteToWindow(GameState& g) { copyToWindow(g, g.sprite, 800, 544); }
 // Scroll offsets are rounded to the nearest pixel, halves to the even one.
 int roundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-void startFieldTransition(GameState& g, int kind, int after) {
+void startFieldTransition(GameState& g, int kind, Continuation after) {
   g.afterEffect = after;
   g.sceneStep = 0;
   g.paintSource = 0;
   画面エフェクト初期(g, kind);
-  総合(g, 1);
+  総合(g, Mode::Transition);
 }
 
 bool partyCannotGoOn(const GameState& g) {
@@ -73,10 +66,10 @@ void mapdisp2(GameState& g) {
 void mapdisp3(GameState& g) {
   g.eventNo = 0;
   mapdisp2(g);
-  g.afterEffect = 1;
+  g.afterEffect = Continuation::ToField;
   g.sceneStep = 0;
   画面エフェクト初期(g, 1);
-  総合(g, 1);
+  総合(g, Mode::Transition);
 }
 
 void mapdisp1(GameState& g) {
@@ -93,23 +86,23 @@ void 移コマンド(GameState& g) {
   g.commandCursor = 0;
   g.menuScreen = 1;
   アイテム一覧(g);
-  総合(g, 3);
+  総合(g, Mode::Menu);
 }
 
 void マップ処理(GameState& g) {
   g.prevX = g.playerX;
   g.prevY = g.playerY;
   switch (g.keyCode) {
-    case 7: g.facing = 3; g.playerX -= 1; break;
-    case 2: g.facing = 0; g.playerY -= 1; break;
-    case 8: g.facing = 1; g.playerX += 1; break;
-    case 4: g.facing = 2; g.playerY += 1; break;
-    case 5:
+    case Key::Left: g.facing = Facing::Left; g.playerX -= 1; break;
+    case Key::Up: g.facing = Facing::Up; g.playerY -= 1; break;
+    case Key::Right: g.facing = Facing::Right; g.playerX += 1; break;
+    case Key::Down: g.facing = Facing::Down; g.playerY += 1; break;
+    case Key::Enter:
       signread(g);
       g.walkFrame = 0;
-      g.keyCode = 0;
+      g.keyCode = Key::None;
       return;
-    case 6: 移コマンド(g); break;
+    case Key::Cancel: 移コマンド(g); break;
     default: break;
   }
 
@@ -134,25 +127,25 @@ void マップ処理(GameState& g) {
     viewToSprite(g, 0, 0);
     ptchr(g);
     spriteToWindow(g);
-    g.keyCode = 0;
+    g.keyCode = Key::None;
 
     // The roll is drawn on every asked-for step, whether or not it can count.
     const double r = g.rnd();
     if (g.eventNo == 0 && g.boatState < 2 && g.mapNo >= 1 && g.mapNo <= 55 &&
         g.mapEncounterGroup[static_cast<std::size_t>(g.mapNo - 1)] != -1 &&
         static_cast<int>(r * 100) < 7) {
-      総合(g, 0);
+      総合(g, Mode::Idle);
       g.boatState = 0;
       bitBlt(g.buffer2, 0, 0, 800, 544, g.sprite, 0, 0, Rop::Copy);
-      Soundpl(g, 24);
-      startFieldTransition(g, 4, 3);
+      Soundpl(g, Sound::Encounter);
+      startFieldTransition(g, 4, Continuation::RandomBattle);
       return;
     }
   }
 
   if (partyCannotGoOn(g)) {
     bitBlt(g.buffer2, 0, 0, 800, 544, g.sprite, 0, 0, Rop::Copy);
-    総合(g, 0);
+    総合(g, Mode::Idle);
     g.paintSource = 0;
     evttr2(g, 0);
     return;
@@ -160,11 +153,11 @@ void マップ処理(GameState& g) {
 
   if (g.eventNo != 0) {
     bitBlt(g.buffer2, 0, 0, 800, 544, g.sprite, 0, 0, Rop::Copy);
-    startFieldTransition(g, 2, 2);
+    startFieldTransition(g, 2, Continuation::ChangeMap);
     return;
   }
   g.walkFrame = 0;
-  g.keyCode = 0;
+  g.keyCode = Key::None;
 }
 
 }  // namespace lv

@@ -1,7 +1,7 @@
 // Field walking: the mode-5 tick, the map view around the hero and its
 // smooth scroll, and the ways into the field view.
 #pragma once
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv {
 
@@ -9,8 +9,6 @@ namespace lv {
 void マップ処理(GameState& g);
 // Draws the 25 x 19 cells around the hero into mapfd.
 void マップデーター描(GameState& g);
-// Draws the hero on sprite at (352, 256) and toggles the walking pose.
-void ptchr(GameState& g);
 // Redraws the field view into sprite and buffer2 without leaving the mode.
 void mapdisp2(GameState& g);
 // Opens the field with a box transition into mode 5.

@@ -56,7 +56,7 @@ void ファイル選択カーソル出現(GameState& g) {
 void listCursorMove(GameState& g, int& cursor, int last, int step, void (*drawer)(GameState&)) {
   const bool atEnd = step < 0 ? cursor <= 0 : cursor >= last;
   if (atEnd) return;
-  Soundpl(g, kMoveSound);
+  Soundpl(g, Sound::Select);
   drawer(g);
   cursor += step;
   drawer(g);

@@ -1,13 +1,11 @@
 // Menu cursors: the invert boxes that mark the chosen row, the one rule that
 // every list's Up and Down keys follow, and those keys for the simple lists.
 #pragma once
-#include "frame/game_state.h"
-#include "presentation/surface.h"
+#include "core/game_state.h"
+#include "core/surface.h"
 
 namespace lv {
 
-// The menus' sound effects.
-constexpr int kConfirmSound = 0, kMoveSound = 1, kRefusalSound = 2;
 
 // Toggles the filled box (x1, y1)-(x2, y2) on `s` in invert mode and sets the
 // window's normal mask mode back. Inverting the same box twice restores it.
@@ -38,20 +36,33 @@ void ファイル選択カーソル出現(GameState& g);
 // off, the cursor moved, the box on. Lists never wrap.
 void listCursorMove(GameState& g, int& cursor, int last, int step, void (*drawer)(GameState&));
 
-// Up and Down of the lists whose range is known without later work.
+// Up and Down of the fixed lists.
 void コマンドカーソル上(GameState& g);
+// Down on the field command menu.
 void コマンドカーソル下(GameState& g);
+// Up on an item list.
 void アイテムカーソル上(GameState& g);
+// Down on an item list.
 void アイテムカーソル下(GameState& g);
+// Up on the magic type choice.
 void 選択上(GameState& g);
+// Down on the magic type choice.
 void 選択下(GameState& g);
+// Up on the member choice.
 void 誰上(GameState& g);
+// Down on the member choice.
 void 誰下(GameState& g);
+// Up on a shop's buy-or-sell choice.
 void 選択3上(GameState& g);
+// Down on a shop's buy-or-sell choice.
 void 選択3下(GameState& g);
+// Up on the warp destinations.
 void ワープ上(GameState& g);
+// Down on the warp destinations.
 void ワープ下(GameState& g);
+// Up on the elevator's floors.
 void 階数上(GameState& g);
+// Down on the elevator's floors.
 void 階数下(GameState& g);
 
 }  // namespace lv

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/battle.h"
-#include "frame/log_once.h"
+#include "core/log_once.h"
 #include "field/triggers.h"
 #include "menus/cursor.h"
 #include "menus/field_items.h"
@@ -21,9 +21,6 @@
 namespace lv {
 
 namespace {
-
-// Key codes as the key events store them.
-constexpr int kUp = 2, kDown = 4, kEnter = 5, kShift = 6, kLeft = 7, kRight = 8;
 
 constexpr KeyHandler ignored{};
 
@@ -102,24 +99,19 @@ const std::array<ScreenHandlers, 23> kScreens = {{
 // The quiz clock runs on every tick of the quiz answers, key or not.
 constexpr KeyHandler kQuizTimer{"クイズタイマー", クイズタイマー};
 
-// The one place where a missing handler shows: the log names it once.
 void runHandler(GameState& g, const KeyHandler& h) {
-  if (h.run) {
-    h.run(g);
-  } else {
-    logOnce(g, std::string(h.name) + " (a menu handler) is not available yet");
-  }
+  if (h.run) h.run(g);
 }
 
-const KeyHandler* handlerFor(const ScreenHandlers& s, int key) {
+const KeyHandler* handlerFor(const ScreenHandlers& s, Key key) {
   switch (key) {
-    case kUp: return &s.up;
-    case kDown: return &s.down;
-    case kLeft: return &s.left;
-    case kRight: return &s.right;
-    case kEnter: return &s.enter;
-    case kShift: return &s.shift;
-    default: return nullptr;  // 0 or any other key
+    case Key::Up: return &s.up;
+    case Key::Down: return &s.down;
+    case Key::Left: return &s.left;
+    case Key::Right: return &s.right;
+    case Key::Enter: return &s.enter;
+    case Key::Cancel: return &s.shift;
+    default: return nullptr;  // none or any other key
   }
 }
 
@@ -138,8 +130,8 @@ void 選択中(GameState& g) {
   if (screen == 20) runHandler(g, kQuizTimer);
   // Only one key is stored, so at most one handler matches.
   const KeyHandler* h = handlerFor(*handlers, g.keyCode);
-  if (h && h->name) runHandler(g, *h);
-  g.keyCode = 0;
+  if (h) runHandler(g, *h);
+  g.keyCode = Key::None;
 }
 
 }  // namespace lv

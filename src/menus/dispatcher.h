@@ -1,7 +1,7 @@
 // The menu input mode (game mode 3): `選択中` hands the stored key to the
 // handler that the sub-screen on show (`menuScreen` 1..23) has for it.
 #pragma once
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv {
 
@@ -12,9 +12,8 @@ void 選択中(GameState& g);
 
 using MenuHandler = void (*)(GameState&);
 
-// One key of a sub-screen: the handler's name and the operation. A name with
-// no operation is a handler that later work provides; a key with no name is
-// ignored on that sub-screen.
+// One key of a sub-screen: the handler's name and the operation; a key with
+// no handler is ignored on that sub-screen.
 struct KeyHandler {
   const char* name = nullptr;
   MenuHandler run = nullptr;

@@ -4,7 +4,8 @@
 #include <array>
 #include <string>
 
-#include "frame/main_loop.h"
+#include "core/mode_switch.h"
+#include "menus/party.h"
 #include "menus/cursor.h"
 #include "menus/field_magic.h"
 #include "menus/item_list.h"
@@ -64,7 +65,7 @@ constexpr int kWeaponOfPurpose[] = {1, 3, 4, 2, 5, 6, 7, 8, 9, 10, 11};
 constexpr int kSpellEffectOfPurpose[] = {1, 2, 3, 7, 9, 10, 12, 13, 11, 14};
 
 void refuse(GameState& g) {
-  Soundpl(g, kRefusalSound);
+  Soundpl(g, Sound::Buzzer);
   g.itemAccepted = 0;
 }
 
@@ -113,8 +114,8 @@ void openWhoWindow(GameState& g, int window) {
 void showValuables(GameState& g) {
   g.import.visible = true;
   drawValuables(g);
-  g.keyWaitNext = 3;
-  総合(g, 2);
+  g.keyWaitNext = AfterKey::ToMenu;
+  総合(g, Mode::KeyWait);
 }
 
 }  // namespace
@@ -130,8 +131,8 @@ void runCheck(GameState& g, Check c) {
 }
 
 void コマンド決定(GameState& g) {
-  g.keyCode = 0;
-  総合(g, 0);
+  g.keyCode = Key::None;
+  総合(g, Mode::Idle);
   switch (g.commandCursor) {
     case 0:
       アイテム選択準備(g);
@@ -141,7 +142,7 @@ void コマンド決定(GameState& g) {
       g.Choice.visible = true;
       g.menuScreen = 4;
       アイテム一覧(g);
-      総合(g, 3);
+      総合(g, Mode::Menu);
       break;
     case 2:
       showValuables(g);
@@ -154,7 +155,7 @@ void コマンド決定(GameState& g) {
       g.Cmw.visible = false;
       g.menuScreen = g.commandCursor == 4 ? 7 : 6;
       アイテム一覧(g);
-      総合(g, 3);
+      総合(g, Mode::Menu);
       break;
   }
 }
@@ -162,7 +163,7 @@ void コマンド決定(GameState& g) {
 void アイテム選択準備(GameState& g) {
   g.Chface1.visible = false;
   g.msgbx.visible = false;
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   g.itemRow = 0;
   g.itemPage = 0;
   g.rowsPerPage = 10;
@@ -172,17 +173,17 @@ void アイテム選択準備(GameState& g) {
   clearWindow(g.items2);
   g.items2.visible = true;
   アイテム一覧(g);
-  総合(g, 3);
+  総合(g, Mode::Menu);
 }
 
 void アイテム取り消し(GameState& g) {
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   g.menuScreen = 1;
   g.items2.visible = false;
 }
 
 void アイテム決定(GameState& g) {
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   g.selectedSlot = std::clamp(g.itemRow + 10 * g.itemPage, 0, kInventorySlots - 1);
   g.selectedItem = g.inventory[at(g.selectedSlot)];
   const int id = g.selectedItem;
@@ -200,7 +201,7 @@ void アイテム決定(GameState& g) {
     if (g.checkCount == 0) return refuse(g);
     g.itemAccepted = 1;
     g.inventory[at(g.selectedSlot)] = 0;
-    Soundpl(g, 8);
+    Soundpl(g, Sound::HpHeal);
     完全回復(g);
     マップ移動時アイテム画面へ戻る(g);
     return;
@@ -229,7 +230,7 @@ void 誰にZ(GameState& g, int window, int mode) {
   g.whoCursor = 0;
   g.menuScreen = 8 + window;
   アイテム一覧(g);
-  総合(g, 3);
+  総合(g, Mode::Menu);
 }
 
 void drawMemberChoice(GameState& g) {
@@ -243,10 +244,10 @@ void drawMemberChoice(GameState& g) {
 }
 
 void 誰決定(GameState& g) {
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   const int c = std::clamp(g.whoCursor, 0, 3);
   if (g.whoBlocked[at(c)] == 1) {
-    Soundpl(g, kRefusalSound);
+    Soundpl(g, Sound::Buzzer);
     return;
   }
   const int m = c + 1;
@@ -284,7 +285,7 @@ void 誰決定(GameState& g) {
 }
 
 void 誰取消(GameState& g) {
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   const int p = g.whoPurpose;
   if (p == 1) {
     g.wht2.visible = false;
@@ -307,9 +308,9 @@ void 誰取消(GameState& g) {
 void マップ上味方回復選択対象(GameState& g, int effect, int target) {
   g.effectNo = effect;
   g.effectTarget = (effect >= 4 && effect <= 6) ? 6 : target;
-  int sound = 8;
-  if ((effect >= 9 && effect <= 14) || (effect >= 21 && effect <= 26)) sound = 36;
-  if ((effect >= 18 && effect <= 20) || effect == 31) sound = 9;
+  Sound sound = Sound::HpHeal;
+  if ((effect >= 9 && effect <= 14) || (effect >= 21 && effect <= 26)) sound = Sound::CureHeal;
+  if ((effect >= 18 && effect <= 20) || effect == 31) sound = Sound::MpHeal;
   Soundpl(g, sound);
 }
 
@@ -382,7 +383,7 @@ void 武器装備(GameState& g, int m, int n) {
 void 防具装備(GameState& g, int m, int n) {
   if (m >= 1 && m <= 4) {
     if (g.armorAllowed[at(m - 1)][at(n)] == 0) {
-      Soundpl(g, kRefusalSound);
+      Soundpl(g, Sound::Buzzer);
     } else {
       int& id = g.armorId[at(m - 1)];
       g.inventory[at(g.selectedSlot)] = g.armorItem[at(id)];
@@ -407,7 +408,7 @@ void マップ移動時アイテム画面へ戻る(GameState& g) {
   g.items2.visible = true;
   アイテム一覧(g);
   g.whoPurpose = 0;
-  総合(g, 3);
+  総合(g, Mode::Menu);
 }
 
 void drawValuables(GameState& g) {
@@ -419,9 +420,9 @@ void drawValuables(GameState& g) {
   const Cell cells[] = {
       {0, 0, 64, g.goldStatues >= 1},      {64, 0, 128, g.crystalHeld[0] != 0},
       {128, 0, 192, g.crystalHeld[1] != 0}, {192, 0, 256, g.crystalHeld[3] != 0},
-      {256, 0, 320, g.crystalHeld[2] != 0}, {0, 64, 384, g.questFlag[0] != 0},
-      {64, 64, 448, g.questFlag[1] != 0},  {128, 64, 512, g.questFlag[2] != 0},
-      {192, 64, 576, g.questFlag[3] != 0}, {256, 64, 640, g.bossBeaten[7] != 0},
+      {256, 0, 320, g.crystalHeld[2] != 0}, {0, 64, 384, g.questFlag[kPowerStationQuest] != 0},
+      {64, 64, 448, g.questFlag[kIceFairyMet] != 0},  {128, 64, 512, g.questFlag[kFloor3Key] != 0},
+      {192, 64, 576, g.questFlag[kFloor4Key] != 0}, {256, 64, 640, g.bossBeaten[7] != 0},
   };
   for (const Cell& c : cells)
     bitBlt(g.import, c.x, c.y, 64, 64, g.importt, c.shown ? c.icon : 0, 0, Rop::Copy);
@@ -464,9 +465,9 @@ void ステータス表示(GameState& g) {
   put(113, 320, "アクセサリ：" + itemOr(g.accessoryItem[at(g.accessoryId[i])]));
   put(145, 352, " 所持金：" + num(g.gold) + "G");
   画面描き換え(g);
-  総合(g, 2);
+  総合(g, Mode::KeyWait);
   g.whoPurpose = 0;
-  g.keyWaitNext = 2;
+  g.keyWaitNext = AfterKey::ToField;
 }
 
 void アイテム消耗(GameState& g) {

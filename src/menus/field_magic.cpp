@@ -5,7 +5,7 @@
 #include "field/map_change.h"
 #include "field/map_files.h"
 #include "field/walking.h"
-#include "frame/main_loop.h"
+#include "core/mode_switch.h"
 #include "menus/cursor.h"
 #include "menus/field_items.h"
 #include "menus/windows.h"
@@ -78,7 +78,7 @@ void blockNonCasters(GameState& g) {
 }  // namespace
 
 void 選択決定(GameState& g) {
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   g.Choice.visible = false;
   if (g.magicTypeCursor == 0) {
     blockNonCasters(g);
@@ -103,7 +103,7 @@ void 魔法選択画面準備2(GameState& g) {
   clearSurface(g.msgbx);
   g.msgbx.visible = true;
   アイテム一覧(g);
-  総合(g, 3);
+  総合(g, Mode::Menu);
 }
 
 void drawSpellList(GameState& g) {
@@ -135,17 +135,17 @@ void 魔法上(GameState& g) { spellCursorMove(g, -1); }
 void 魔法下(GameState& g) { spellCursorMove(g, +1); }
 
 void 魔法決定(GameState& g) {
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   const Slot s = spellAt(g, g.spellCursor);
   if (s.use == 2 || g.mp[at(caster(g))] < s.cost) {
-    Soundpl(g, kRefusalSound);
+    Soundpl(g, Sound::Buzzer);
     return;
   }
   for (const FieldSpell& f : kFieldSpells) {
     if (f.spell != s.id) continue;
     runCheck(g, f.check);
     if (g.checkCount == 0) {
-      Soundpl(g, kRefusalSound);
+      Soundpl(g, Sound::Buzzer);
       return;
     }
     if (f.purpose == 0) {
@@ -158,11 +158,11 @@ void 魔法決定(GameState& g) {
     }
     return;
   }
-  Soundpl(g, kRefusalSound);  // an attack spell: battle only
+  Soundpl(g, Sound::Buzzer);  // an attack spell: battle only
 }
 
 void 魔法取消(GameState& g) {
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   g.items2.visible = false;
   g.msgbx.visible = false;
   g.whoPurpose = 44;
@@ -183,12 +183,12 @@ void マップ移動時回復魔法使用後(GameState& g) {
   g.menuScreen = 22;
   アイテム一覧(g);
   g.whoPurpose = 0;
-  総合(g, 3);
+  総合(g, Mode::Menu);
 }
 
 void 壁破壊(GameState& g, int k) {
   g.wallBroken[at(k)] = 1;
-  Soundpl(g, 10);
+  Soundpl(g, Sound::Explosion);
   fin_prces(g);
   mapdisp2(g);
   bitBlt(g.Buffer1, 0, 0, 800, 544, g.buffer2, 0, 0, Rop::Copy);
@@ -196,8 +196,8 @@ void 壁破壊(GameState& g, int k) {
 }
 
 void special(GameState& g, int i) {
-  g.frontX = g.playerX + g.dirDelta[0][at(g.facing & 3)];
-  g.frontY = g.playerY + g.dirDelta[1][at(g.facing & 3)];
+  g.frontX = g.playerX + g.dirDelta[0][at(toInt(g.facing) & 3)];
+  g.frontY = g.playerY + g.dirDelta[1][at(toInt(g.facing) & 3)];
   g.wht2.visible = false;
   g.whto.visible = false;
   g.Cmw.visible = false;
@@ -212,22 +212,22 @@ void special(GameState& g, int i) {
       }
     }
   } else if (i == 3) {
-    if (g.mapNo == 28 && g.questFlag[0] == 0 && frontIsSlot(g, 1)) {
-      総合(g, 0);
+    if (g.mapNo == 28 && g.questFlag[kPowerStationQuest] == 0 && frontIsSlot(g, 1)) {
+      総合(g, Mode::Idle);
       g.whoPurpose = 0;
       evttr(g, 24);
       return;
     }
-    if (g.mapNo == 40 && g.mapSwitch[4] == 0 && frontIsSlot(g, 1)) {
+    if (g.mapNo == 40 && g.mapSwitch[kTowerPower] == 0 && frontIsSlot(g, 1)) {
       g.whoPurpose = 0;
       evttr2(g, 39);
       return;
     }
   }
-  総合(g, 0);
+  総合(g, Mode::Idle);
   g.whoPurpose = 0;
   g.tickInterval = g.walkTicks[g.speedClass][0];
-  総合(g, 5);
+  総合(g, Mode::Field);
 }
 
 void ワープ準備(GameState& g) {
@@ -239,7 +239,7 @@ void ワープ準備(GameState& g) {
   g.warpCursor = 0;
   g.menuScreen = 11;
   アイテム一覧(g);
-  総合(g, 3);
+  総合(g, Mode::Menu);
 }
 
 void ワープ決定(GameState& g) { ワープ決定(g, std::clamp(g.warpCursor, 0, 9)); }

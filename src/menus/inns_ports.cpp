@@ -4,8 +4,10 @@
 
 #include "field/map_files.h"
 #include "field/walking.h"
-#include "frame/main_loop.h"
-#include "frame/transitions.h"
+#include "core/mode_switch.h"
+#include "field/key_wait.h"
+#include "menus/party.h"
+#include "presentation/transitions.h"
 #include "menus/cursor.h"
 #include "menus/shops.h"
 #include "menus/windows.h"
@@ -49,7 +51,7 @@ void portLine(GameState& g) {
 }
 
 void leaveBy(GameState& g, int exitCode) {
-  総合(g, 0);
+  総合(g, Mode::Idle);
   g.shopNo = exitCode;
   店を出る2(g);
 }
@@ -81,8 +83,8 @@ constexpr SceneStep kInn[] = {
     [](GameState& g) { closeScene(g); },
     [](GameState& g) { 画面エフェクト処理(g); },
     [](GameState& g) {
-      総合(g, 0);
-      g.facing = 2;
+      総合(g, Mode::Idle);
+      g.facing = Facing::Down;
       g.startIndex = innOf(g).poorStart;
       mapdisp1(g);  // the map's music keeps playing
     },
@@ -125,7 +127,7 @@ constexpr SceneStep kPortShop[] = {
     [](GameState& g) { kwtt(g); },
     [](GameState& g) {
       g.msgbx.visible = false;
-      総合(g, 0);
+      総合(g, Mode::Idle);
       g.boughtFlag = 0;
       買うか売るか準備(g, kFirstPort);
     },
@@ -195,25 +197,25 @@ constexpr SceneStep kBoat[] = {
     },
     [](GameState& g) { 画面エフェクト処理(g); },
     [](GameState& g) {
-      g.keyWaitNext = 1;
+      g.keyWaitNext = AfterKey::NextStep;
       kwtt(g);  // the crossing stays on show until a key
     },
     [](GameState& g) { closeScene(g); },
     [](GameState& g) { 画面エフェクト処理(g); },
     [](GameState& g) {
-      総合(g, 0);
+      総合(g, Mode::Idle);
       if (!secondPort(g)) {
         g.warpCount = std::max(g.warpCount, 6);
         g.boatTaken = 1;
         loadMapSet(g, 24);
         f_bgm(g, g.mapNo);
-        g.facing = 2;
+        g.facing = Facing::Down;
         g.startIndex = 0;
         mapdisp1(g);
       } else if (g.crystalHeld[0] == 1 && g.bossBeaten[2] == 0) {
         evttr(g, 21);
       } else {
-        g.facing = 2;
+        g.facing = Facing::Down;
         loadMapSet(g, 23);
         f_bgm(g, g.mapNo);
         g.startIndex = 1;
@@ -249,7 +251,7 @@ void 選択肢準備(GameState& g, int set) {
   g.menuScreen = 10;
   g.serviceCursor = 0;
   アイテム一覧(g);
-  総合(g, 3);
+  総合(g, Mode::Menu);
 }
 
 void drawPortChoice(GameState& g) {
@@ -262,7 +264,7 @@ void 選択2上(GameState& g) { listCursorMove(g, g.serviceCursor, 2 - g.service
 void 選択2下(GameState& g) { listCursorMove(g, g.serviceCursor, 2 - g.serviceSet, +1, 選択2カーソル); }
 
 void 選択2決定(GameState& g) {
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   g.choice2.visible = false;
   constexpr int kFirst[] = {16, 18, 17};
   constexpr int kSecond[] = {22, 21};
@@ -271,7 +273,7 @@ void 選択2決定(GameState& g) {
 }
 
 void 選択2取り消し(GameState& g) {
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   g.choice2.visible = false;
   g.shopNo = g.serviceSet == 0 ? kFirstPort : kSecondPort;
   店を出る(g);

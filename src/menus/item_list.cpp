@@ -5,7 +5,7 @@
 
 #include "menus/cursor.h"
 #include "menus/windows.h"
-#include "presentation/presentation_state.h"
+#include "core/presentation_state.h"
 #include "presentation/sound.h"
 #include "presentation/text.h"
 
@@ -19,7 +19,7 @@ constexpr int kRecoveryKind = 1;
 void pageMove(GameState& g, int step) {
   const int next = g.itemPage + step;
   if (next < 0 || next > g.lastItemPage) return;
-  Soundpl(g, kMoveSound);
+  Soundpl(g, Sound::Select);
   g.itemPage = next;
   drawItemList(g);
 }

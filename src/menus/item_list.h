@@ -1,7 +1,7 @@
 // The inventory lists (screens 2 in battle, 3 on the field): tidying, the
 // page drawing and the page keys.
 #pragma once
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv {
 
@@ -17,6 +17,7 @@ void drawItemList(GameState& g);
 // Left and Right: the page before or after, the whole list redrawn; nothing
 // on the first or last page. The row is kept.
 void アイテムページ後退(GameState& g);
+// Right on an item list: the next page.
 void アイテムページ前進(GameState& g);
 
 }  // namespace lv

@@ -1,6 +1,6 @@
 #include "menus/list_keys.h"
 
-#include "frame/main_loop.h"
+#include "core/mode_switch.h"
 #include "menus/windows.h"
 
 namespace lv {
@@ -8,32 +8,32 @@ namespace lv {
 namespace {
 void resumeWalking(GameState& g) {
   g.tickInterval = g.walkTicks[g.speedClass][0];
-  総合(g, 5);
+  総合(g, Mode::Field);
 }
 }  // namespace
 
 void コマンド取消(GameState& g) {
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   g.Cmw.visible = false;
   resumeWalking(g);
 }
 
 void 選択取り消し(GameState& g) {
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   g.menuScreen = 1;
   g.Choice.visible = false;
-  総合(g, 3);
+  総合(g, Mode::Menu);
 }
 
 void ワープ取消(GameState& g) {
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   g.Warpch.visible = false;
   g.menuScreen = 3;
   アイテム一覧(g);
 }
 
 void 階数取消(GameState& g) {
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   g.floor.visible = false;
   resumeWalking(g);
 }

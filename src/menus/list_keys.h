@@ -2,7 +2,7 @@
 // closing the field command menu, the magic type choice, the warp list and
 // the elevator floors.
 #pragma once
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv {
 

@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "data/game_tables.h"
-#include "frame/main_loop.h"
+#include "core/mode_switch.h"
+#include "menus/party.h"
 #include "menus/cursor.h"
-#include "presentation/encoding.h"
+#include "core/encoding.h"
 #include "presentation/screen_ops.h"
 #include "presentation/sound.h"
 #include "presentation/surface_ops.h"
@@ -88,13 +89,13 @@ void 名前入力用文字出力(GameState& g) {
 void moveCursor(GameState& g, int dCol, int dRow) {
   g.gridCol[1] = (g.gridCol[0] + dCol + kCols) % kCols;
   g.gridRow[1] = (g.gridRow[0] + dRow + kRows) % kRows;
-  Soundpl(g, kMoveSound);
+  Soundpl(g, Sound::Select);
   名前入力カーソル(g);
 }
 
 void turnPage(GameState& g, int step) {
   g.gridPage = (g.gridPage + step + kLastPage + 1) % (kLastPage + 1);
-  Soundpl(g, kMoveSound);
+  Soundpl(g, Sound::Select);
   名前入力用文字出力(g);
 }
 
@@ -107,11 +108,11 @@ void setMode(GameState& g, int mode) {
 void 名前追加(GameState& g) {
   const std::string ch = gridChar(g, g.gridPage, g.gridCol[0], g.gridRow[0]);
   if (ch.empty() || g.nameLength >= g.nameMax) {
-    Soundpl(g, kRefusalSound);
+    Soundpl(g, Sound::Buzzer);
     return;
   }
   g.nameLength += 1;
-  Soundpl(g, kConfirmSound);
+  Soundpl(g, Sound::Decision);
   g.heroName += ch;
   drawName(g);
   画面描き換え(g);
@@ -119,9 +120,9 @@ void 名前追加(GameState& g) {
 
 // 名前空白: one half-width blank.
 void 名前空白(GameState& g) {
-  Soundpl(g, kMoveSound);
+  Soundpl(g, Sound::Select);
   if (g.nameLength >= g.nameMax) {
-    Soundpl(g, kRefusalSound);
+    Soundpl(g, Sound::Buzzer);
     return;
   }
   g.nameLength += 1;
@@ -133,7 +134,7 @@ void 名前空白(GameState& g) {
 // 名前削除: the last character.
 void 名前削除(GameState& g) {
   if (g.nameLength <= 0) {
-    Soundpl(g, kRefusalSound);
+    Soundpl(g, Sound::Buzzer);
     return;
   }
   g.nameLength -= 1;
@@ -191,7 +192,7 @@ void 名前入力前(GameState& g) {
   g.nameLength = static_cast<int>(utf8Chars(g.heroName).size());
   g.menuScreen = 16;
   drawNameEntry(g);
-  総合(g, 3);
+  総合(g, Mode::Menu);
 }
 
 void 名前入力上(GameState& g) {
@@ -220,11 +221,11 @@ void 名前入力決定(GameState& g) {
     case 1: setMode(g, 2); break;
     case 2:
       if (!hasVisibleCharacter(g.heroName)) {
-        Soundpl(g, kRefusalSound);
+        Soundpl(g, Sound::Buzzer);
         return;
       }
-      Soundpl(g, kConfirmSound);
-      総合(g, 0);
+      Soundpl(g, Sound::Decision);
+      総合(g, Mode::Idle);
       ファイル初期化(g);
       evttr(g, 2);
       break;

@@ -3,7 +3,7 @@
 // characters, mode 1 edits (blank, delete, page), mode 2 asks to confirm;
 // confirming sets up a new game and starts the opening.
 #pragma once
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv {
 
@@ -12,10 +12,15 @@ void 名前入力前(GameState& g);
 
 // Keys of screen 16.
 void 名前入力上(GameState& g);
+// Down on the name entry grid.
 void 名前入力下(GameState& g);
+// Left on the name entry grid.
 void 名前入力左(GameState& g);
+// Right on the name entry grid.
 void 名前入力右(GameState& g);
+// Enter on the name entry grid: the character, or the end of the name.
 void 名前入力決定(GameState& g);
+// Shift on the name entry: switches between the two character grids.
 void 名前入力取消(GameState& g);
 
 // The whole name entry screen on Buffer1, presented (what アイテム一覧 draws

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/timed_wait.h"
-#include "frame/main_loop.h"
+#include "core/mode_switch.h"
 #include "menus/cursor.h"
 #include "menus/windows.h"
 #include "presentation/sound.h"
@@ -19,7 +19,6 @@ constexpr std::size_t at(int i) { return static_cast<std::size_t>(i); }
 constexpr int kQuestionsPerRun = 20;
 constexpr int kStartTime = 750;  // hundredths: 7 shown for half a second, then 6..1
 constexpr int kRightMark = 1024, kWrongMark = 1152;
-constexpr int kChimeSound = 13;
 
 int set(const GameState& g) { return std::clamp(g.quizSet, 0, 1); }
 int questionsInSet(const GameState& g) { return std::clamp(g.questionCount[at(set(g))], 1, 200); }
@@ -31,11 +30,11 @@ void showClock(GameState& g, int sheetX) {
 
 // Up and Down while a question is on show; the keys rest during a pause.
 void answerMove(GameState& g, int step) {
-  if (g.gameMode != 3) return;
+  if (g.gameMode != Mode::Menu) return;
   quizcc(g);
   const int next = g.answerCursor + step;
   if (next >= 0 && next <= 3) {
-    Soundpl(g, kMoveSound);
+    Soundpl(g, Sound::Select);
     g.answerCursor = next;
   }
   quizcc(g);
@@ -53,7 +52,7 @@ void クイズ開始(GameState& g, int s) {
   clearWindow(g.quizqsn);
   g.quizqsn.visible = true;
   次の問題(g);
-  総合(g, 3);
+  総合(g, Mode::Menu);
   g.menuScreen = 20;
   clearWindow(g.quiztim);
   g.quiztim.visible = true;
@@ -107,7 +106,7 @@ void 問題数表示(GameState& g) {
 }
 
 void クイズタイマー(GameState& g) {
-  if (g.gameMode != 3) return;
+  if (g.gameMode != Mode::Menu) return;
   g.quizSeconds = g.quizTime / 100;
   if (g.quizSeconds <= 0) {
     クイズ不正解(g);
@@ -124,8 +123,8 @@ void クイズ上(GameState& g) { answerMove(g, -1); }
 void クイズ下(GameState& g) { answerMove(g, +1); }
 
 void クイズ決定(GameState& g) {
-  if (g.gameMode != 3) return;  // the time ran out in this very tick
-  g.keyCode = 0;
+  if (g.gameMode != Mode::Menu) return;  // the time ran out in this very tick
+  g.keyCode = Key::None;
   if (g.answerOrder[at(std::clamp(g.answerCursor, 0, 3))][0] == 0) {
     クイズ正解(g);
   } else {
@@ -136,14 +135,14 @@ void クイズ決定(GameState& g) {
 void クイズ正解(GameState& g) {
   g.correctCount += 1;
   showClock(g, kRightMark);
-  Soundpl(g, kChimeSound);
-  タイマー待機初期(g, 0.5, 1);
+  Soundpl(g, Sound::Chime);
+  タイマー待機初期(g, 0.5, Step::QuizNext);
 }
 
 void クイズ不正解(GameState& g) {
   showClock(g, kWrongMark);
-  Soundpl(g, kRefusalSound);
-  タイマー待機初期(g, 0.38, 1);
+  Soundpl(g, Sound::Buzzer);
+  タイマー待機初期(g, 0.38, Step::QuizNext);
 }
 
 void クイズ次へ(GameState& g) {
@@ -153,12 +152,12 @@ void クイズ次へ(GameState& g) {
   }
   g.questionNo += 1;
   次の問題(g);
-  g.battleStep = 0;
-  総合(g, 3);
+  g.battleStep = Step::None;
+  総合(g, Mode::Menu);
 }
 
 void クイズ終了(GameState& g) {
-  総合(g, 0);
+  総合(g, Mode::Idle);
   g.Msgbx2.visible = false;
   for (int k = 0; k < 4; ++k) answerBar(g, k).visible = false;
   g.quizqsn.visible = false;

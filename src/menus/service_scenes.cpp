@@ -3,8 +3,10 @@
 #include "battle/battle_end.h"
 #include "field/map_files.h"
 #include "field/walking.h"
-#include "frame/main_loop.h"
-#include "frame/log_once.h"
+#include "core/mode_switch.h"
+#include "field/key_wait.h"
+#include "menus/party.h"
+#include "core/log_once.h"
 #include "menus/inns_ports.h"
 #include "menus/shops.h"
 #include "presentation/sound.h"
@@ -24,12 +26,12 @@ void sayLikeASign(GameState& g, const std::string& text) {
 
 // The next key returns to walking.
 void keyBackToField(GameState& g) {
-  g.keyWaitNext = 4;
+  g.keyWaitNext = AfterKey::ToMap;
   g.sceneStep += 1;
 }
 
 // Back on the field at a start position of the current map.
-void backToField(GameState& g, int facing, int start, bool restartMusic) {
+void backToField(GameState& g, Facing facing, int start, bool restartMusic) {
   if (restartMusic) f_bgm(g, g.mapNo);
   g.facing = facing;
   g.startIndex = start;
@@ -40,7 +42,7 @@ void backToField(GameState& g, int facing, int start, bool restartMusic) {
 constexpr SceneStep kChest[] = {
     [](GameState& g) {
       if (g.chestResult == 1 || g.chestResult == 2) {
-        Soundpl(g, 33);
+        Soundpl(g, Sound::Treasure);
         sayLikeASign(g, g.chestFindName + "を手に入れた！");
         fin_prces(g);  // the chest is open now
         mapdisp2(g);
@@ -54,21 +56,21 @@ constexpr SceneStep kChest[] = {
 
 // 30, 31: the castle's plates, two lines each: the one before the castle,
 // and in the hall the plate of the room its door now leads to.
-void plateLine(GameState& g, int line, int next) {
+void plateLine(GameState& g, int line, AfterKey next) {
   g.msgbx.visible = true;
   Message(g, 3, line);
   g.keyWaitNext = next;
 }
 constexpr SceneStep kCastlePlate[] = {
-    [](GameState& g) { plateLine(g, 0, 1); },
+    [](GameState& g) { plateLine(g, 0, AfterKey::NextStep); },
     [](GameState& g) { kwtt(g); },
-    [](GameState& g) { plateLine(g, 1, 4); },
+    [](GameState& g) { plateLine(g, 1, AfterKey::ToMap); },
     [](GameState& g) { kwtt(g); },
 };
 constexpr SceneStep kRoomPlate[] = {
-    [](GameState& g) { plateLine(g, 2 + 2 * g.mapSwitch[0], 1); },
+    [](GameState& g) { plateLine(g, 2 + 2 * g.mapSwitch[kCastleRoom], AfterKey::NextStep); },
     [](GameState& g) { kwtt(g); },
-    [](GameState& g) { plateLine(g, 3 + 2 * g.mapSwitch[0], 4); },
+    [](GameState& g) { plateLine(g, 3 + 2 * g.mapSwitch[kCastleRoom], AfterKey::ToMap); },
     [](GameState& g) { kwtt(g); },
 };
 
@@ -83,14 +85,14 @@ constexpr SceneStep kNoPartner[] = {
     [](GameState& g) { kwtt(g); },
     [](GameState& g) {
       g.msgbx.visible = false;
-      backToField(g, 2, 6, true);
+      backToField(g, Facing::Down, 6, true);
     },
 };
 
 // 36, 37, 38: the sky tower's three switches, mapSwitch[6..8].
 void flipSwitch(GameState& g, int which) {
   g.msgbx.visible = true;
-  Soundpl(g, 34);
+  Soundpl(g, Sound::Locked);
   int& s = g.mapSwitch[static_cast<std::size_t>(which)];
   if (s == 0) {
     s = 1;
@@ -99,7 +101,7 @@ void flipSwitch(GameState& g, int which) {
     s = 0;
     Message(g, 14, 14);
   }
-  g.keyWaitNext = 4;
+  g.keyWaitNext = AfterKey::ToMap;
 }
 constexpr SceneStep kSwitch6[] = {[](GameState& g) { flipSwitch(g, 6); }, [](GameState& g) { kwtt(g); }};
 constexpr SceneStep kSwitch7[] = {[](GameState& g) { flipSwitch(g, 7); }, [](GameState& g) { kwtt(g); }};
@@ -112,9 +114,9 @@ constexpr SceneStep kPowerOn[] = {
       Meser(g);
     },
     [](GameState& g) {
-      g.mapSwitch[4] = 1;
+      g.mapSwitch[kTowerPower] = 1;
       Message(g, 14, 10);
-      g.keyWaitNext = 4;
+      g.keyWaitNext = AfterKey::ToMap;
     },
     [](GameState& g) { kwtt(g); },
 };
@@ -122,7 +124,7 @@ constexpr SceneStep kPowerOn[] = {
 // 40: a floor whose switch does not work; back to the floor list.
 constexpr SceneStep kFloorRefused[] = {
     [](GameState& g) {
-      Soundpl(g, 2);
+      Soundpl(g, Sound::Buzzer);
       g.floor.visible = false;
       g.msgbx.visible = true;
       clearSurface(g.msgbx);
@@ -133,7 +135,7 @@ constexpr SceneStep kFloorRefused[] = {
       g.msgbx.visible = false;
       g.floor.visible = true;
       g.sceneStep = 0;
-      総合(g, 3);  // the floor list (screen 18) is active again
+      総合(g, Mode::Menu);  // the floor list (screen 18) is active again
     },
 };
 
@@ -148,8 +150,8 @@ constexpr SceneStep kRestAtHome[] = {
     [](GameState& g) {
       if (g.bgmOpen) return;  // until the tune has ended
       g.sceneStep = 0;
-      総合(g, 0);
-      backToField(g, 1, 1, true);
+      総合(g, Mode::Idle);
+      backToField(g, Facing::Right, 1, true);
     },
 };
 
@@ -178,7 +180,7 @@ std::span<const SceneStep> serviceScript(int n) {
 void シナリオ処理2(GameState& g) {
   const auto script = serviceScript(g.serviceNo);
   if (script.empty()) {
-    logOnce(g, "service scene " + std::to_string(g.serviceNo) + " is not available yet");
+    logOnce(g, "there is no service scene " + std::to_string(g.serviceNo));
     return;
   }
   const int step = g.sceneStep;

@@ -1,6 +1,6 @@
 #include "menus/setup.h"
 
-#include "frame/main_loop.h"
+#include "core/mode_switch.h"
 #include "menus/cursor.h"
 #include "menus/windows.h"
 #include "persistence/save_list.h"
@@ -24,7 +24,7 @@ void 設定前(GameState& g) {
   g.ConfigrationS.visible = true;
   g.menuScreen = 12;
   アイテム一覧(g);
-  総合(g, 3);
+  総合(g, Mode::Menu);
 }
 
 void 設定上(GameState& g) { listCursorMove(g, g.setupCursor, 2, -1, 設定カーソル); }
@@ -32,7 +32,7 @@ void 設定下(GameState& g) { listCursorMove(g, g.setupCursor, 2, +1, 設定カ
 
 void 設定決定(GameState& g) {
   if (g.setupStep == 0) {
-    g.keyCode = 0;
+    g.keyCode = Key::None;
     g.speedClass = g.setupCursor;
     g.setupCursor = 0;
     g.menuScreen = 23;
@@ -40,7 +40,7 @@ void 設定決定(GameState& g) {
     return;
   }
   g.fontKind = g.setupCursor;
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   // A file that cannot be written is logged by its writer; the title starts
   // all the same, and the next start asks again.
   writeSpeedFile(g);
@@ -49,7 +49,7 @@ void 設定決定(GameState& g) {
   clearWindow(g.msgbx);
   g.msgbx.visible = false;
   g.ConfigrationS.visible = false;
-  総合(g, 0);
+  総合(g, Mode::Idle);
   g.walkFrames = g.walkTicks[g.speedClass][1];
   evttr(g, kTitleScene);
 }

@@ -4,8 +4,9 @@
 
 #include "field/triggers.h"
 #include "field/walking.h"
-#include "frame/main_loop.h"
-#include "frame/transitions.h"
+#include "core/mode_switch.h"
+#include "field/key_wait.h"
+#include "presentation/transitions.h"
 #include "menus/cursor.h"
 #include "menus/windows.h"
 #include "presentation/screen_ops.h"
@@ -126,7 +127,7 @@ constexpr SceneStep kFarewell[] = {
     [](GameState& g) { closeScene(g); },
     [](GameState& g) { 画面エフェクト処理(g); },
     [](GameState& g) {
-      総合(g, 0);
+      総合(g, Mode::Idle);
       店を出る2(g);
     },
 };
@@ -135,7 +136,7 @@ constexpr SceneStep kFarewell[] = {
 template <bool BagFull>
 constexpr SceneStep kRefusal[] = {
     [](GameState& g) {
-      Soundpl(g, kRefusalSound);
+      Soundpl(g, Sound::Buzzer);
       clearSurface(g.msgbx);
       g.msgbx.visible = true;
       g.sceneStep += 1;
@@ -145,14 +146,14 @@ constexpr SceneStep kRefusal[] = {
     [](GameState& g) {
       g.msgbx.visible = false;
       g.sceneStep = 5;
-      総合(g, 3);
+      総合(g, Mode::Menu);
     },
 };
 
 void sellPageMove(GameState& g, int step) {
   const int next = g.itemPage + step;
   if (next < 0 || next > g.lastItemPage) return;
-  Soundpl(g, kMoveSound);
+  Soundpl(g, Sound::Select);
   g.itemPage = next;
   drawSellList(g);
 }
@@ -193,7 +194,7 @@ void 買うか売るか準備(GameState& g, int shop) {
   g.buySellCursor = 0;
   g.menuScreen = 13;
   アイテム一覧(g);
-  総合(g, 3);
+  総合(g, Mode::Menu);
 }
 
 void 店を出る(GameState& g) {
@@ -204,13 +205,13 @@ void 店を出る2(GameState& g) {
   g.boatState = 0;
   const Exit e = kExits[at(std::clamp(g.shopNo, 0, 11))];
   if (e.music) f_bgm(g, g.mapNo);
-  g.facing = 2;
+  g.facing = Facing::Down;
   g.startIndex = e.start;
   mapdisp1(g);
 }
 
 void 選択3決定(GameState& g) {
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   g.Choice.visible = false;
   if (g.buySellCursor == 0) {
     店準備(g);
@@ -220,7 +221,7 @@ void 選択3決定(GameState& g) {
 }
 
 void 選択3取り消し(GameState& g) {
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   g.Choice.visible = false;
   if (g.shopNo == 6) {
     g.menuScreen = 10;
@@ -242,7 +243,7 @@ void 店準備(GameState& g) {
   g.stockCursor = 0;
   g.menuScreen = 19;
   アイテム一覧(g);
-  総合(g, 3);
+  総合(g, Mode::Menu);
 }
 
 void drawGoods(GameState& g) {
@@ -264,7 +265,7 @@ void 店上(GameState& g) { listCursorMove(g, g.stockCursor, g.stockCount[at(std
 void 店下(GameState& g) { listCursorMove(g, g.stockCursor, g.stockCount[at(std::clamp(g.shopNo, 0, 15))] - 1, +1, 店カーソル); }
 
 void 店決定(GameState& g) {
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   const int item = stockItem(g);
   const int price = priceOf(g, item);
   if (g.gold < price) {
@@ -277,13 +278,13 @@ void 店決定(GameState& g) {
     return;
   }
   g.boughtFlag = 1;
-  Soundpl(g, 11);
+  Soundpl(g, Sound::Register);
   g.gold -= price;
   店所持金(g);
 }
 
 void 店取消(GameState& g) {
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   g.price1.visible = false;
   g.price2.visible = false;
   g.Items.visible = false;
@@ -301,13 +302,13 @@ void 売却開始(GameState& g) {
   g.price1.visible = false;
   resizeSurface(g.Items, 421, 320);
   clearWindow(g.Items);
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   g.itemRow = 0;
   g.rowsPerPage = 10;
   g.listCursorCells = 20;
   g.menuScreen = 14;
   アイテム一覧(g);
-  総合(g, 3);
+  総合(g, Mode::Menu);
 }
 
 void drawSellList(GameState& g) {
@@ -340,10 +341,10 @@ void 売却ページ後退(GameState& g) { sellPageMove(g, -1); }
 void 売却ページ前進(GameState& g) { sellPageMove(g, +1); }
 
 void 売却決定(GameState& g) {
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   int& slot = g.inventory[at(sellSlot(g))];
   if (slot == 0) {
-    Soundpl(g, kRefusalSound);
+    Soundpl(g, Sound::Buzzer);
     return;
   }
   g.gold += priceOf(g, slot) / 2;
@@ -353,7 +354,7 @@ void 売却決定(GameState& g) {
 }
 
 void 売却取り消し(GameState& g) {
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   g.Items.visible = false;
   g.price1.visible = false;
   g.price2.visible = false;

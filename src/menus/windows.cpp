@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "field/number_code.h"
-#include "frame/log_once.h"
+#include "core/number_code.h"
+#include "core/log_once.h"
 #include "menus/cursor.h"
 #include "menus/field_items.h"
 #include "menus/field_magic.h"
@@ -13,9 +13,11 @@
 #include "menus/name_entry.h"
 #include "persistence/save_file.h"
 #include "persistence/save_list.h"
-#include "frame/main_loop.h"
-#include "frame/transitions.h"
+#include "core/mode_switch.h"
+#include "presentation/transitions.h"
 #include "menus/shops.h"
+#include "field/map_files.h"
+#include "field/walking.h"
 #include "presentation/sound.h"
 #include "presentation/surface_ops.h"
 #include "presentation/text.h"
@@ -111,19 +113,20 @@ void fileCursorMove(GameState& g, int step) {
   const int last = g.menuScreen == 5 ? 3 : 2;  // "スタート" only on the title's list
   const int next = g.fileCursor + step;
   if (next >= 0 && next <= last) {
-    Soundpl(g, kMoveSound);
+    Soundpl(g, Sound::Select);
     g.fileCursor = next;
   } else {
-    Soundpl(g, kRefusalSound);
+    Soundpl(g, Sound::Buzzer);
   }
   ファイル選択カーソル出現(g);
 }
 
 // The quiz draws its own windows.
 void drawnByTheQuiz(GameState&) {}
+void drawnByTheBattle(GameState&) {}
 
 using Drawer = void (*)(GameState&);
-// What アイテム一覧 draws by sub-screen 1..23; null: windows of later work.
+// What アイテム一覧 draws by sub-screen 1..23.
 const std::array<Drawer, 23> kWindows = {
     drawCommandMenu,                           // 1 field command menu
     drawItemList, drawItemList,                // 2, 3 item lists
@@ -135,9 +138,9 @@ const std::array<Drawer, 23> kWindows = {
     drawSpeedChoice,                           // 12 setup: speed class
     drawBuyOrSell,                             // 13 shop: buy or sell
     drawSellList,                              // 14 sell list
-    nullptr,                                   // 15 battle command cross
+    drawnByTheBattle,                          // 15 battle command cross
     drawNameEntry,                             // 16 name entry
-    nullptr,                                   // 17 battle target
+    drawnByTheBattle,                          // 17 battle target
     drawFloorList,                             // 18 elevator floors
     drawGoods,                                 // 19 goods list
     drawnByTheQuiz,                            // 20 quiz answers
@@ -165,11 +168,7 @@ std::string fileBarText(const GameState& g, int k) {
 
 void アイテム一覧(GameState& g) {
   if (g.menuScreen < 1 || g.menuScreen > 23) return;
-  if (const Drawer draw = kWindows[g.menuScreen - 1]) {
-    draw(g);
-  } else {
-    logOnce(g, "アイテム一覧 of menu screen " + std::to_string(g.menuScreen) + " is not available yet");
-  }
+  kWindows[g.menuScreen - 1](g);
 }
 
 void ファイル上(GameState& g) { fileCursorMove(g, -1); }
@@ -179,7 +178,7 @@ namespace {
 
 // ファイル決定完了: the confirm sound, and the list put away.
 void ファイル決定完了(GameState& g) {
-  Soundpl(g, kConfirmSound);
+  Soundpl(g, Sound::Decision);
   g.Msgbx2.visible = false;
   for (int k = 0; k < 4; ++k) answerBar(g, k).visible = false;
 }
@@ -196,19 +195,19 @@ void ファイル決定(GameState& g) {
   if (k < 0 || k > 2) return;
   if (g.menuScreen == 7) {
     ファイル決定完了(g);
-    総合(g, 0);
+    総合(g, Mode::Idle);
     filesave(g, saveFileName(k));
     g.saveLevel[k] = g.level[0];
     g.saveMap[k] = g.mapNo;
     セーブ一覧書き込み(g);
-    総合(g, 5);
+    総合(g, Mode::Field);
     return;
   }
   if (g.saveMap[k] >= kEmptySaveSlot) {
-    Soundpl(g, kRefusalSound);
+    Soundpl(g, Sound::Buzzer);
     return;
   }
-  総合(g, 0);
+  総合(g, Mode::Idle);
   ファイル決定完了(g);
   if (g.menuScreen == 5) {
     セーブファイル展開(g);
@@ -216,14 +215,14 @@ void ファイル決定(GameState& g) {
   }
   // The load list of the field: the load follows a closing transition.
   bitBlt(g.buffer2, 0, 0, 800, 576, g.sprite, 0, 0, Rop::Copy);
-  g.afterEffect = 7;
+  g.afterEffect = Continuation::OpenSave;
   g.sceneStep = 0;
   画面エフェクト初期(g, 2);
-  総合(g, 1);
+  総合(g, Mode::Transition);
 }
 
 void ファイル取消(GameState& g) {
-  g.keyCode = 0;
+  g.keyCode = Key::None;
   clearWindow(g.Msgbx2);
   g.Msgbx2.visible = false;
   for (int k = 0; k < 4; ++k) {
@@ -233,6 +232,29 @@ void ファイル取消(GameState& g) {
   g.menuScreen = 1;
   アイテム一覧(g);
   g.Cmw.visible = true;
+}
+
+void flllll(GameState& g) {
+  g.menuScreen = 5;
+  アイテム一覧(g);
+  総合(g, Mode::Menu);
+}
+
+void セーブファイル展開(GameState& g) {
+  constexpr int kTitleList = 0;
+  総合(g, Mode::Idle);
+  if (!fileload(g, saveFileName(g.fileCursor))) {
+    Soundpl(g, Sound::Buzzer);
+    if (g.fileScreenKind == kTitleList)
+      flllll(g);
+    else
+      mapdisp3(g);  // the game in play is untouched
+    return;
+  }
+  loadMapSet(g, g.mapNo);
+  g.facing = Facing::Down;
+  f_bgm(g, g.mapNo);
+  mapdisp3(g);
 }
 
 }  // namespace lv

@@ -1,8 +1,8 @@
 // The menu windows: `アイテム一覧` clears and draws the window or windows of
 // the sub-screen on show, and the file list's keys.
 #pragma once
-#include "frame/game_state.h"
-#include "presentation/surface.h"
+#include "core/game_state.h"
+#include "core/surface.h"
 
 namespace lv {
 
@@ -10,6 +10,8 @@ namespace lv {
 // already toggled at the cursor. Shows or hides windows only where a
 // sub-screen says so (the file lists show theirs).
 void アイテム一覧(GameState& g);
+// Opens the title's file list (screen 5) in the menu mode.
+void flllll(GameState& g);
 
 // Clears a menu window to black.
 void clearWindow(Surface& s);
@@ -17,6 +19,7 @@ void clearWindow(Surface& s);
 // Up and Down on the file lists (screens 5 to 7): a refused move plays the
 // refusal sound; the bar cursor is redrawn once either way.
 void ファイル上(GameState& g);
+// Down on the file list.
 void ファイル下(GameState& g);
 // Enter on the file lists: "スタート" opens name entry; a used slot on the
 // title's list resumes that game, on the load list it is loaded after a
@@ -29,5 +32,11 @@ void ファイル取消(GameState& g);
 // The text of file bar k (0..2) from the save list: "Newファイル" for an
 // empty slot, else "Level", the level, a blank and the place name.
 std::string fileBarText(const GameState& g, int k);
+
+// Loads slot fileCursor and resumes it: the saved map's files, facing down,
+// the map's music, and the field opened around the saved position. A save
+// that does not load is refused with the buzzer and leaves the game as it
+// was: the title's file list again, or the current field reopened.
+void セーブファイル展開(GameState& g);
 
 }  // namespace lv

@@ -1,5 +1,5 @@
 // The text files beside the program are Windows text: lines ended by CR LF,
-// texts in code page 932 (presentation/encoding.h converts them). Numbers in
+// texts in code page 932 (core/encoding.h converts them). Numbers in
 // the two-character code are bytes, not characters, so only the lines that
 // are text are converted.
 #pragma once
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "presentation/encoding.h"
+#include "core/encoding.h"
 
 namespace lv {
 

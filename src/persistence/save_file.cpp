@@ -4,14 +4,10 @@
 #include <vector>
 
 #include "data/game_tables.h"
-#include "field/map_files.h"
-#include "field/number_code.h"
-#include "field/walking.h"
-#include "frame/main_loop.h"
+#include "core/number_code.h"
 #include "persistence/file_text.h"
 #include "persistence/save_list.h"
-#include "platform/platform.h"
-#include "presentation/sound.h"
+#include "core/platform.h"
 
 namespace lv {
 
@@ -168,23 +164,6 @@ bool fileload(GameState& g, const std::string& ファイル名) {
   else
     hideSecretArtSpell(g);
   return true;
-}
-
-void セーブファイル展開(GameState& g) {
-  constexpr int kRefusal = 2, kDown = 2, kTitleList = 0;
-  総合(g, 0);
-  if (!fileload(g, saveFileName(g.fileCursor))) {
-    Soundpl(g, kRefusal);
-    if (g.fileScreenKind == kTitleList)
-      flllll(g);
-    else
-      mapdisp3(g);  // the game in play is untouched
-    return;
-  }
-  loadMapSet(g, g.mapNo);
-  g.facing = kDown;
-  f_bgm(g, g.mapNo);
-  mapdisp3(g);
 }
 
 }  // namespace lv

@@ -3,14 +3,14 @@
 #pragma once
 #include <string>
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv {
 
-// Writes the game to the file `ファイル名`, replacing it. False (and a log
+// Writes the game to the file `fileName`, replacing it. False (and a log
 // line) when the hero's name has no Shift-JIS form or the file cannot be
 // written.
-bool filesave(GameState& g, const std::string& ファイル名);
+bool filesave(GameState& g, const std::string& fileName);
 
 // Reads the file into the game: the hero's name into memberName[0] and
 // nameTable[0], the values in their order, and member 1's first spell shown
@@ -18,12 +18,7 @@ bool filesave(GameState& g, const std::string& ファイル名);
 // layout, or holds a value outside its range (a map that does not exist, an
 // unknown item, ...) loads nothing: false, a log line naming the file and
 // line, and the game as it was.
-bool fileload(GameState& g, const std::string& ファイル名);
+bool fileload(GameState& g, const std::string& fileName);
 
-// Loads slot fileCursor and resumes it: the saved map's files, facing down,
-// the map's music, and the field opened around the saved position. A save
-// that does not load is refused with sound 2 and leaves the game as it was:
-// the title's file list again, or the current field reopened.
-void セーブファイル展開(GameState& g);
 
 }  // namespace lv

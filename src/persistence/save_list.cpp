@@ -1,8 +1,8 @@
 #include "persistence/save_list.h"
 
-#include "field/number_code.h"
+#include "core/number_code.h"
 #include "persistence/file_text.h"
-#include "platform/platform.h"
+#include "core/platform.h"
 
 namespace lv {
 

@@ -2,7 +2,7 @@
 // and saveMap in the two-character number code. Slot k is the file "Save"
 // followed by the digit k + 1.
 #pragma once
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv {
 

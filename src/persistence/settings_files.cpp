@@ -3,9 +3,9 @@
 #include <climits>
 #include <string_view>
 
-#include "field/number_code.h"
+#include "core/number_code.h"
 #include "persistence/file_text.h"
-#include "platform/platform.h"
+#include "core/platform.h"
 
 namespace lv {
 

@@ -4,7 +4,7 @@
 // by hand). Both are written when the setup completes and read at start-up;
 // a reader that returns false sends start-up to the setup screens.
 #pragma once
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv {
 

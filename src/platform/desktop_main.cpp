@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/startup.h"
+#include "app/startup.h"
 #include "platform/cli_options.h"
 #include "platform/desktop_platform.h"
 #include "platform/game_files.h"

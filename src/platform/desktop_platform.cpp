@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "frame/main_loop.h"
+#include "app/main_loop.h"
 #include "platform/game_files.h"
 #include "platform/game_paths.h"
 #include "platform/midi_length.h"

@@ -62,9 +62,8 @@ bool FolderPlatform::writeFile(const std::string& gameName, const std::string& b
   bool exists = false;
   const std::string path = pathOf(gameName, exists);
   if (path.empty()) return false;
-  if (writeWholeFile(path, bytes)) return true;
-  logOnce("cannot write " + path);
-  return false;
+  // The game reports a failed write, naming the file: one message, not two.
+  return writeWholeFile(path, bytes);
 }
 
 bool FolderPlatform::fileExists(const std::string& gameName) {

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "platform/platform.h"
+#include "core/platform.h"
 #include "platform/system_fonts.h"
 
 namespace lv {

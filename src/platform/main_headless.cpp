@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/startup.h"
+#include "app/startup.h"
 #include "platform/cli_options.h"
 #include "platform/game_paths.h"
 #include "platform/headless_platform.h"

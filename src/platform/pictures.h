@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "presentation/surface.h"
+#include "core/surface.h"
 
 namespace lv {
 

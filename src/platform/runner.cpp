@@ -3,7 +3,7 @@
 #include <istream>
 #include <ostream>
 
-#include "frame/main_loop.h"
+#include "app/main_loop.h"
 #include "presentation/sound.h"
 
 namespace lv {
@@ -48,8 +48,8 @@ int virtualKeyOf(const std::string& key) {
     int code;
   };
   static const Named named[] = {
-      {"Return", kVkReturn}, {"Shift", kVkShift}, {"Left", kVkLeft},
-      {"Up", kVkUp},         {"Right", kVkRight}, {"Down", kVkDown},
+      {"Return", toInt(VirtualKey::Return)}, {"Shift", toInt(VirtualKey::Shift)}, {"Left", toInt(VirtualKey::Left)},
+      {"Up", toInt(VirtualKey::Up)},         {"Right", toInt(VirtualKey::Right)}, {"Down", toInt(VirtualKey::Down)},
   };
   for (const Named& n : named)
     if (key == n.name) return n.code;
@@ -76,12 +76,12 @@ void Runner::tick() {
 }
 
 void Runner::keyDown(int virtualKey) {
-  if (virtualKey == kVkShift) shiftHeld = true;
+  if (virtualKey == toInt(VirtualKey::Shift)) shiftHeld = true;
   Form_KeyDown(g, virtualKey, shiftHeld ? 1 : 0);
 }
 
 void Runner::keyUp(int virtualKey) {
-  if (virtualKey == kVkShift) shiftHeld = false;
+  if (virtualKey == toInt(VirtualKey::Shift)) shiftHeld = false;
   Form_KeyUp(g, virtualKey, shiftHeld ? 1 : 0);
 }
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
 #include "platform/headless_platform.h"
 
 namespace lv {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "field/map_change.h"
-#include "frame/startup.h"
+#include "app/startup.h"
 #include "platform/pictures.h"
 #include "platform/runner.h"
 #include "platform/state_access.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv {
 

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <utility>
 #include <vector>
 
 #include "platform/json_text.h"
@@ -118,6 +120,10 @@ struct Getter {
     if constexpr (std::is_same_v<T, std::string>) {
       out.isText = true;
       out.text = m;
+    } else if constexpr (std::is_enum_v<T>) {
+      // The vocabulary's values show as the numbers they stand for.
+      out.isText = false;
+      out.number = static_cast<double>(static_cast<std::underlying_type_t<T>>(m));
     } else {
       static_assert(std::is_arithmetic_v<T>, "members are numbers, texts or arrays of them");
       out.isText = false;
@@ -138,6 +144,11 @@ struct Setter {
       if (value == "true" || value == "1" || value == "-1") m = true;
       else if (value == "false" || value == "0") m = false;
       else return error = "\"" + value + "\" is not true or false", false;
+      return true;
+    } else if constexpr (std::is_enum_v<T>) {
+      std::underlying_type_t<T> n{};
+      if (!(*this)(n, error)) return false;
+      m = static_cast<T>(n);
       return true;
     } else {
       static_assert(std::is_arithmetic_v<T>, "members are numbers, texts or arrays of them");
@@ -182,6 +193,8 @@ struct Dumper {
       appendJsonString(out, m);
     } else if constexpr (std::is_same_v<T, bool>) {
       out += m ? "true" : "false";
+    } else if constexpr (std::is_enum_v<T>) {
+      appendJsonNumber(out, static_cast<double>(static_cast<std::underlying_type_t<T>>(m)));
     } else {
       static_assert(std::is_arithmetic_v<T>, "members are numbers, texts or arrays of them");
       appendJsonNumber(out, static_cast<double>(m));

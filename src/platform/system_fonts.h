@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/platform.h"
-#include "presentation/surface.h"
+#include "core/platform.h"
+#include "core/surface.h"
 
 namespace lv {
 

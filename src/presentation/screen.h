@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv {
 

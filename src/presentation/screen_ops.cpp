@@ -1,7 +1,6 @@
 #include "presentation/screen_ops.h"
 
-#include "field/walking.h"
-#include "platform/platform.h"
+#include "core/platform.h"
 #include "presentation/surface_ops.h"
 #include "presentation/surfaces.h"
 
@@ -59,6 +58,13 @@ void grpl2(GameState& g, const std::string& path) {
   copyToWindow(g, g.buffer2, 800, 544);
   bitBlt(g.Buffer1, 0, 0, 800, 544, g.buffer2, 0, 0, Rop::Copy);
   g.sceneStep += 1;
+}
+
+void ptchr(GameState& g) {
+  const int sx = 32 * (g.walkFrame + 2 * toInt(g.facing));
+  bitBlt(g.sprite, 352, 256, 32, 32, g.Chr_m, sx, 0, Rop::And);
+  bitBlt(g.sprite, 352, 256, 32, 32, g.Chr_p, sx, 0, Rop::Xor);
+  g.walkFrame = g.walkFrame == 1 ? 0 : 1;
 }
 
 void Form_Paint(GameState& g) {

@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv {
 
@@ -26,5 +26,8 @@ void Form_Paint(GameState& g);
 // Composes the battle scene on Buffer1 from the sprite slots and shows it
 // (unless holdPresent asks to skip one showing).
 void スプライト(GameState& g);
+
+// Draws the hero on sprite at (352, 256) and toggles the walking pose.
+void ptchr(GameState& g);
 
 }  // namespace lv

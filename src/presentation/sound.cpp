@@ -1,6 +1,8 @@
 #include "presentation/sound.h"
 
-#include "platform/platform.h"
+#include "core/log_once.h"
+
+#include "core/platform.h"
 
 namespace lv {
 
@@ -52,24 +54,19 @@ constexpr MapMusic kMapMusic[] = {
 
 constexpr int kSailing = 2;  // boatState while on the boat
 
-// Writes `line` to the log the first time it comes up in this game.
-void reportOnce(GameState& g, const std::string& line) {
-  if (g.reportedOnce.insert(line).second) g.platform->log(line);
-}
-
 }  // namespace
 
-void Midiplay(GameState& g, const std::string& midinam, int 音楽リピート) {
-  g.bgmRepeat = 音楽リピート == 1 ? 1 : 0;
+void Midiplay(GameState& g, const std::string& midinam, int repeat) {
+  g.bgmRepeat = repeat == 1 ? 1 : 0;
   g.bgmOpen = false;
   g.bgmFile = midinam;
   g.platform->musicWillRepeat(g.bgmRepeat == 1);
   if (!g.platform->musicOpen(midinam)) {
-    reportOnce(g, "music file cannot be played: " + midinam);
+    logOnce(g, "music file cannot be played: " + midinam);
     return;
   }
   if (!g.platform->musicPlay()) {
-    reportOnce(g, "music file cannot be played: " + midinam);
+    logOnce(g, "music file cannot be played: " + midinam);
     g.platform->musicClose();
     return;
   }
@@ -106,15 +103,16 @@ void f_bgm(GameState& g, int MIDI_ID) {
   }
 }
 
-void Soundpl(GameState& g, int 効果音ID) {
-  const std::string name = 効果音ID >= 0 && 効果音ID <= 9999 ? g.seFile[static_cast<std::size_t>(効果音ID)] : "";
+void Soundpl(GameState& g, Sound effect) {
+  const int n = toInt(effect);
+  const std::string name = n >= 0 && n <= 9999 ? g.seFile[static_cast<std::size_t>(n)] : "";
   if (name.empty()) {
-    reportOnce(g, "no sound effect number " + std::to_string(効果音ID));
+    logOnce(g, "no sound effect number " + std::to_string(n));
     g.platform->effectStop();  // a new effect cuts off the last, even one that cannot play
     return;
   }
   const std::string file = "se\\" + name;
-  if (!g.platform->fileExists(file)) reportOnce(g, "sound effect file missing: " + file);
+  if (!g.platform->fileExists(file)) logOnce(g, "sound effect file missing: " + file);
   g.platform->effectPlay(file);
 }
 

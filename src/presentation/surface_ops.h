@@ -2,7 +2,7 @@
 // shapes combined by the surface's draw mode, clearing, and masked pictures.
 // Everything is clipped to the surfaces involved; nothing writes outside one.
 #pragma once
-#include "presentation/surface.h"
+#include "core/surface.h"
 
 namespace lv {
 

@@ -2,8 +2,9 @@
 
 #include <utility>
 
-#include "frame/startup.h"
-#include "platform/platform.h"
+#include "core/log_once.h"
+#include "core/asset_error.h"
+#include "core/platform.h"
 #include "presentation/surface_ops.h"
 
 namespace lv {
@@ -169,7 +170,7 @@ bool loadLogged(GameState& g, const std::string& file, Surface& picture) {
   std::string error;
   if (g.platform->loadPicture(file, picture, error)) return true;
   const std::string line = error.empty() ? "cannot load picture " + file : error;
-  if (g.reportedOnce.insert(line).second) g.platform->log(line);
+  logOnce(g, line);
   return false;
 }
 

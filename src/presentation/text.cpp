@@ -3,10 +3,11 @@
 #include <charconv>
 #include <sstream>
 
-#include "field/number_code.h"
-#include "frame/startup.h"
-#include "platform/platform.h"
-#include "presentation/encoding.h"
+#include "core/log_once.h"
+#include "core/number_code.h"
+#include "core/asset_error.h"
+#include "core/platform.h"
+#include "core/encoding.h"
 #include "presentation/sound.h"
 #include "presentation/surface_ops.h"
 #include "presentation/surfaces.h"
@@ -108,8 +109,7 @@ void rebuildFontIndex(GameState& g) {
 void Fprces(GameState& g, int x, int y, const std::string& text, int slot) {
   Surface* target = surfaceAt(g, slot);
   if (target == nullptr) {
-    if (g.reportedOnce.insert("text on empty slot " + std::to_string(slot)).second)
-      g.platform->log("text drawn on the empty surface slot " + std::to_string(slot) + " is not shown");
+    logOnce(g, "text drawn on the empty surface slot " + std::to_string(slot) + " is not shown");
     return;
   }
   const int startX = x;
@@ -128,7 +128,7 @@ void Fprces(GameState& g, int x, int y, const std::string& text, int slot) {
     } else if (is(ch, "Ｓ", "ｓ")) {
       const int effect = leadingValue(chars, i + 1, 4);
       i += 4;
-      Soundpl(g, effect);
+      Soundpl(g, static_cast<Sound>(effect));  // the markup names the effect by its number
     } else {
       if (is(ch, "Ｑ", "ｑ")) Soundst(g);
       const int number = fontCharNumber(g, ch);
@@ -146,11 +146,11 @@ void drawCharCell(GameState& g, Surface& target, int x, int y, const std::string
   drawGlyph(g, target, x, y, ch, fontCharNumber(g, ch), 7);
 }
 
-void キャラクター名変換(GameState& g, std::string& 変換対象文字) {
+void キャラクター名変換(GameState& g, std::string& target) {
   std::string out;
   int state = 0;
   std::string first;
-  for (const std::string& ch : utf8Chars(変換対象文字)) {
+  for (const std::string& ch : utf8Chars(target)) {
     if (is(ch, "Ｐ", "ｐ")) {
       state = 1;
     } else if (state == 0) {
@@ -164,13 +164,13 @@ void キャラクター名変換(GameState& g, std::string& 変換対象文字) 
       state = 0;
     }
   }
-  変換対象文字 = out;
+  target = out;
 }
 
-void Message(GameState& g, int シナリオID, int シナリオ行) {
+void Message(GameState& g, int part, int line) {
   std::string text;
-  if (シナリオ行 >= 0 && シナリオ行 <= 128 && シナリオID >= 0 && シナリオID <= 16)
-    text = g.scenarioText[static_cast<std::size_t>(シナリオ行)][static_cast<std::size_t>(シナリオID)];
+  if (line >= 0 && line <= 128 && part >= 0 && part <= 16)
+    text = g.scenarioText[static_cast<std::size_t>(line)][static_cast<std::size_t>(part)];
   text += "Ｃ4↓";
   キャラクター名変換(g, text);
   clearSurface(g.msgbx);
@@ -183,7 +183,7 @@ void Meser(GameState& g) {
   g.sceneStep += 1;
 }
 
-void ファイル名ID変換(GameState& g, int ファイル名変換開始値) { g.numText = ファイル名ID変換(ファイル名変換開始値); }
+void ファイル名ID変換(GameState& g, int firstNumber) { g.numText = ファイル名ID変換(firstNumber); }
 
 void 店所持金(GameState& g) {
   ファイル名ID変換(g, g.gold);

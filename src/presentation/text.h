@@ -12,7 +12,7 @@
 #pragma once
 #include <string>
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv {
 
@@ -25,17 +25,17 @@ void Fprces(GameState& g, int x, int y, const std::string& text, int slot);
 // the wrap column.
 void drawCharCell(GameState& g, Surface& target, int x, int y, const std::string& ch);
 
-// Scenario line (page シナリオID, line シナリオ行) with its key arrow in the
+// Scenario line (page `part`, line `line`) with its key arrow in the
 // bottom message window; sceneStep + 1.
-void Message(GameState& g, int シナリオID, int シナリオ行);
+void Message(GameState& g, int part, int line);
 // Clears the bottom message window; sceneStep + 1.
 void Meser(GameState& g);
 
 // Replaces every Ｐnn of the text by nameTable(nn).
-void キャラクター名変換(GameState& g, std::string& 変換対象文字);
+void キャラクター名変換(GameState& g, std::string& target);
 
 // numText = n in decimal, without a leading blank.
-void ファイル名ID変換(GameState& g, int ファイル名変換開始値);
+void ファイル名ID変換(GameState& g, int firstNumber);
 
 // Redraws the money window price2.
 void 店所持金(GameState& g);

@@ -11,7 +11,7 @@ using namespace scenes;
 
 void intoTheStaffRoll(GameState& g) {
   putAwayMessage(g);
-  総合(g, 0);
+  総合(g, Mode::Idle);
   startStaffRoll(g);
 }
 

@@ -11,10 +11,10 @@ using namespace scenes;
 // The opening ends on map 1 at its first start position, with its music.
 void intoTheHomeTown(GameState& g) {
   putAwayMessage(g);
-  総合(g, 0);
+  総合(g, Mode::Idle);
   loadMapSet(g, "map1.", "event1.", "st_pos1.");
   f_bgm(g, g.mapNo);
-  g.facing = kDown;
+  g.facing = Facing::Down;
   g.startIndex = 0;
   mapdisp1(g);
 }

@@ -4,7 +4,7 @@
 #pragma once
 #include <span>
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv {
 

@@ -10,45 +10,45 @@ namespace {
 using namespace scenes;
 
 // --- 34: the sister's last tent --------------------------------------------------------
-constexpr SceneStep kFirstVisit = all<setStory<9, 1>, say<15, 0>>;
+constexpr SceneStep kFirstVisit = all<setStory<kTentCVisited, 1>, say<15, 0>>;
 constexpr auto kLastTent = script(
     all<music<"myhouses">, open<"tent">>, effect,
-    when<storyIs<9, 0>, kFirstVisit>,
+    when<storyIs<kTentCVisited, 0>, kFirstVisit>,
     lines<15, 4, 4>, goTo<say<15, 5>>,
     kFirstVisit, kwtt, lines<15, 1, 3>,
     lines<15, 5, 5>,
     // A healthy party has nothing to heal; the healing needs no words.
-    healthCheck<close>, closeShot, toField<1, kDown>);
+    healthCheck<close>, closeShot, toField<1, Facing::Down>);
 
 // --- 35 to 38: the quiz masters -----------------------------------------------------------
 template <int set>
 void startQuiz(GameState& g) {
   putAwayMessage(g);
-  総合(g, 0);
+  総合(g, Mode::Idle);
   クイズ開始(g, set);
 }
 
-constexpr SceneStep kBaronFirst = all<setStory<5, 1>, say<15, 8>>;
+constexpr SceneStep kBaronFirst = all<setStory<kQuizRoom1Seen, 1>, say<15, 8>>;
 constexpr auto kQuizBaron = script(
     all<music<"castle2m">, open<"quiz1">>, effect,
-    when<storyIs<5, 0>, kBaronFirst>,
+    when<storyIs<kQuizRoom1Seen, 0>, kBaronFirst>,
     lines<15, 15, 15>,
-    when<questIs<2, 1>, say<15, 16>>,
+    when<questIs<kFloor3Key, 1>, say<15, 16>>,
     startQuiz<0>,
     kBaronFirst, kwtt, lines<15, 9, 12>, startQuiz<0>,
     // Passed already: the key is theirs.
-    lines<15, 16, 16>, closeShot, toField<1, kDown>);
+    lines<15, 16, 16>, closeShot, toField<1, Facing::Down>);
 
-constexpr SceneStep kCountFirst = all<setStory<6, 1>, say<15, 18>>;
+constexpr SceneStep kCountFirst = all<setStory<kQuizRoom2Seen, 1>, say<15, 18>>;
 constexpr auto kQuizCount = script(
     all<music<"castle2s">, open<"quiz2">>, effect,
-    when<storyIs<6, 0>, kCountFirst>,
+    when<storyIs<kQuizRoom2Seen, 0>, kCountFirst>,
     lines<15, 21, 21>,
-    when<questIs<3, 1>, say<15, 22>>,
+    when<questIs<kFloor4Key, 1>, say<15, 22>>,
     goTo<say<15, 23>>,
     kCountFirst, kwtt,
     lines<15, 23, 23>, startQuiz<1>,
-    lines<15, 22, 22>, closeShot, toField<1, kDown>);
+    lines<15, 22, 22>, closeShot, toField<1, Facing::Down>);
 
 // The result: sixteen of twenty wins the key. The jingle plays out before
 // the castle's music comes back.
@@ -60,15 +60,15 @@ void waitForTheJingle(GameState& g) {
   if (!g.bgmOpen) g.sceneStep += 1;
 }
 
-template <int quest, int passLine, int failLine, int facing>
+template <int quest, int passLine, int failLine, Facing facing>
 constexpr auto quizResult = script(
     when<atLeastCorrect<16>, all<setQuest<quest, 1>, musicOnce<"fanfale">, say<15, passLine>>>,
     all<musicOnce<"mistake">, say<15, failLine>>, kwtt, goTo<waitForTheJingle>,
     all<setQuest<quest, 1>, musicOnce<"fanfale">, say<15, passLine>>, kwtt,
     waitForTheJingle,
     all<music<"castlet">, toField<1, facing, kNoMusicRestart>>);
-constexpr auto kBaronResult = quizResult<2, 14, 13, kKeepFacing>;
-constexpr auto kCountResult = quizResult<3, 20, 19, kDown>;
+constexpr auto kBaronResult = quizResult<kFloor3Key, 14, 13, Facing::Unchanged>;
+constexpr auto kCountResult = quizResult<kFloor4Key, 20, 19, Facing::Down>;
 
 // --- 39, 40: メデューサ -----------------------------------------------------------------
 constexpr auto kMedusa = script(
@@ -76,7 +76,7 @@ constexpr auto kMedusa = script(
 
 constexpr auto kMedusaBeaten = script(
     all<setBoss<6, 1>, open<"medusa2">>, effect, lines<15, 28, 31>, closeShot,
-    toMap<54, 0, kKeepFacing>);
+    toMap<54, 0, Facing::Unchanged>);
 
 // --- 41, 42: 彩遅 ------------------------------------------------------------------------
 // After his defeat his hall is empty, told over the field.
@@ -84,11 +84,11 @@ constexpr auto kSaichi = script(
     when<no<bossIs<7, 0>>, say<15, 6>>,
     all<music<"castle2t">, open<"man1">>, effect, lines<15, 32, 33>, cut<"man2">, lines<15, 34, 36>,
     cut<"man3">, lines<15, 37, 39>, battle<8>,
-    lines<15, 6, 6>, toField<1, kDown>);
+    lines<15, 6, 6>, toField<1, Facing::Down>);
 
 constexpr auto kSaichiBeaten = script(
     all<setBoss<7, 1>, music<"castle2t">, open<"man4">>, effect, lines<15, 40, 50>, closeShot,
-    toField<1, kDown, kNoMusicRestart>);
+    toField<1, Facing::Down, kNoMusicRestart>);
 
 // --- 43: ゲアゲス ----------------------------------------------------------------------
 constexpr auto kGeages = script(

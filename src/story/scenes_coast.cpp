@@ -16,8 +16,8 @@ bool allFourCrystals(const GameState& g) {
 constexpr auto kSealedDoor = script(
     shot<"basement">, lines<9, 0, 0>,
     when<allFourCrystals, say<9, 5>>,
-    lines<9, 1, 4>, closeShot, toField<1, kLeft>,
-    lines<9, 5, 6>, closeShot, toMap<46, 0, kKeepFacing>);
+    lines<9, 1, 4>, closeShot, toField<1, Facing::Left>,
+    lines<9, 5, 6>, closeShot, toMap<46, 0, Facing::Unchanged>);
 
 // --- 21, 22: the giant crab and セレナ ------------------------------------------------
 constexpr auto kGiantCrab = script(
@@ -27,7 +27,7 @@ constexpr auto kSerena = script(
     all<setBoss<2, 1>, music<"beach">, open<"shore2">>, effect, lines<10, 16, 17>, closeShot,
     shot<"shore3">, lines<10, 18, 23>, closeShot,
     shot<"shore4">, all<joins<3>, say<10, 24>>, kwtt, lines<10, 25, 25>, closeShot,
-    toMap<23, 1, kKeepFacing, kNoMusicRestart>);
+    toMap<23, 1, Facing::Unchanged, kNoMusicRestart>);
 
 // --- 23: the sister's tent on the coast ----------------------------------------------
 // The spark art for セレナ, with the water crystal and ten golden statues.
@@ -38,30 +38,30 @@ constexpr auto kTentOnTheCoast = script(
     when<artIs<2, 1>, say<10, 14>>,
     lines<10, 0, 7>,
     when<statuesAtLeast<10>, kTeachSpark>,
-    lines<10, 10, 11>, closeShot, toField<2, kDown>,
+    lines<10, 10, 11>, closeShot, toField<2, Facing::Down>,
     kTeachSpark, kwtt, lines<10, 9, 9>, all<setArt<2, 1>, music<"magic">, say<10, 12>>, kwtt,
-    lines<10, 13, 13>, closeShot, toField<2, kDown>,
-    lines<10, 14, 14>, closeShot, toField<2, kDown>,
-    lines<10, 15, 15>, closeShot, toField<2, kDown>);
+    lines<10, 13, 13>, closeShot, toField<2, Facing::Down>,
+    lines<10, 14, 14>, closeShot, toField<2, Facing::Down>,
+    lines<10, 15, 15>, closeShot, toField<2, Facing::Down>);
 
 // --- 24: the lighthouse timer ------------------------------------------------------------
 constexpr auto kLighthouseTimer = script(
     shot<"tower12">, lines<12, 4, 5>, closeShot,
-    all<setQuest<0, 1>, open<"tower13">>, effect, lines<12, 6, 11>, closeShot,
-    toField<1, kDown>);
+    all<setQuest<kPowerStationQuest, 1>, open<"tower13">>, effect, lines<12, 6, 11>, closeShot,
+    toField<1, Facing::Down>);
 
 // --- 25 to 28: the power station --------------------------------------------------------
 // With the lighthouse feeding it the door opens, and the warp statues reach
 // one more place.
 void powerStationOpens(GameState& g) {
-  g.questFlag[0] = 2;
+  g.questFlag[kPowerStationQuest] = 2;
   if (g.warpCount <= 6) g.warpCount = 7;
 }
 constexpr auto kPowerStationDoor = script(
     shot<"powerst1">, lines<11, 0, 1>,
-    when<no<questIs<0, 0>>, all<powerStationOpens, say<11, 2>>>,
-    closeShot, toField<1, kLeft>,
-    all<powerStationOpens, say<11, 2>>, kwtt, lines<11, 3, 5>, closeShot, toMap<30, 0, kUp>);
+    when<no<questIs<kPowerStationQuest, 0>>, all<powerStationOpens, say<11, 2>>>,
+    closeShot, toField<1, Facing::Left>,
+    all<powerStationOpens, say<11, 2>>, kwtt, lines<11, 3, 5>, closeShot, toMap<30, 0, Facing::Up>);
 
 // Both guards count as beaten once met: losing to them does not bring them back.
 constexpr auto kEvilEye = script(
@@ -72,32 +72,32 @@ constexpr auto kGaishiGolem = script(
 
 constexpr auto kGolemBeaten = script(
     all<music<"powst_i">, open<"powerst4">>, effect, lines<11, 23, 24>, closeShot,
-    toMap<31, 1, kKeepFacing>);
+    toMap<31, 1, Facing::Unchanged>);
 
 // --- 29, 30: the warp machine and the ice fairy ------------------------------------------
 void repairWarp(GameState& g) {
-  g.storyFlag[3] = 2;
-  g.mapSwitch[3] = g.mapSwitch[3] == 0 ? 1 : 0;
+  g.storyFlag[kWarpMachineState] = 2;
+  g.mapSwitch[kWarpTarget] = g.mapSwitch[kWarpTarget] == 0 ? 1 : 0;
 }
 constexpr SceneStep kRepair = all<repairWarp, say<13, 7>>;
 constexpr auto kWarpMachine = script(
     shot<"warp1">,
-    when<no<questIs<1, 0>>, kRepair>,
+    when<no<questIs<kIceFairyMet, 0>>, kRepair>,
     // Dead: the whole story the first time, its last line after that.
-    when<storyIs<3, 1>, say<13, 6>>,
-    all<setStory<3, 1>, say<13, 1>>, kwtt, lines<13, 2, 5>,
-    lines<13, 6, 6>, closeShot, toField<1, kKeepFacing>,
-    kRepair, kwtt, cut<"warp2">, lines<13, 8, 8>, closeShot, toField<1, kKeepFacing>);
+    when<storyIs<kWarpMachineState, 1>, say<13, 6>>,
+    all<setStory<kWarpMachineState, 1>, say<13, 1>>, kwtt, lines<13, 2, 5>,
+    lines<13, 6, 6>, closeShot, toField<1, Facing::Unchanged>,
+    kRepair, kwtt, cut<"warp2">, lines<13, 8, 8>, closeShot, toField<1, Facing::Unchanged>);
 
 constexpr SceneStep kFairyLater = all<music<"lafillm">, open<"fairy2">>;
 constexpr auto kIceFairy = script(
-    when<no<questIs<1, 0>>, kFairyLater>,
-    all<setQuest<1, 1>, music<"lafillm">, open<"fairy1">>, effect, lines<13, 9, 16>, closeShot,
-    shot<"fairy2">, lines<13, 17, 31>, closeShot, toField<1, kDown>,
+    when<no<questIs<kIceFairyMet, 0>>, kFairyLater>,
+    all<setQuest<kIceFairyMet, 1>, music<"lafillm">, open<"fairy1">>, effect, lines<13, 9, 16>, closeShot,
+    shot<"fairy2">, lines<13, 17, 31>, closeShot, toField<1, Facing::Down>,
     kFairyLater, effect,
     when<crystalIs<2, 1>, say<13, 33>>,
-    lines<13, 32, 32>, closeShot, toField<1, kDown>,
-    lines<13, 33, 33>, closeShot, toField<1, kDown>);
+    lines<13, 32, 32>, closeShot, toField<1, Facing::Down>,
+    lines<13, 33, 33>, closeShot, toField<1, Facing::Down>);
 
 }  // namespace
 

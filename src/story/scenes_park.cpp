@@ -29,26 +29,26 @@ constexpr SceneStep kPaid = all<payTickets, say<6, 5>>;
 constexpr auto kTicketGate = script(
     when<bossIs<1, 1>, kParkOpen>,
     // Closed while the tower stands.
-    shot<"tpark1">, lines<6, 0, 1>, closeShot, toField<1, kDown>,
+    shot<"tpark1">, lines<6, 0, 1>, closeShot, toField<1, Facing::Down>,
     kParkOpen, effect, lines<6, 2, 3>,
     when<canPayTickets, kPaid>,
-    lines<6, 4, 4>, closeShot, toField<1, kKeepFacing, kNoMusicRestart>,
-    kPaid, kwtt, closeShot, toMap<21, 0, kUp>);
+    lines<6, 4, 4>, closeShot, toField<1, Facing::Unchanged, kNoMusicRestart>,
+    kPaid, kwtt, closeShot, toMap<21, 0, Facing::Up>);
 
 // --- 15, 16: the coaster and the Ferris wheel -------------------------------------------
 constexpr auto kCoaster = script(
-    shot<"tpark3">, lines<6, 7, 7>, closeShot, toField<2, kDown, kNoMusicRestart>);
+    shot<"tpark3">, lines<6, 7, 7>, closeShot, toField<2, Facing::Down, kNoMusicRestart>);
 
 constexpr auto kFerrisWheel = script(
     shot<"tpark4">,
     when<[](const GameState& g) { return g.boatTaken != 0; }, say<6, 11>>,
-    lines<6, 10, 10>, closeShot, toField<1, kDown, kNoMusicRestart>,
-    lines<6, 11, 11>, closeShot, toField<1, kDown, kNoMusicRestart>);
+    lines<6, 10, 10>, closeShot, toField<1, Facing::Down, kNoMusicRestart>,
+    lines<6, 11, 11>, closeShot, toField<1, Facing::Down, kNoMusicRestart>);
 
 // --- 17: the show tent ------------------------------------------------------------------
 constexpr auto kShowTent = script(
     all<music<"anitra_a">, open<"tpark7">>, effect, lines<6, 18, 19>, closeShot,
-    shot<"tpark8">, lines<6, 20, 21>, closeShot, toField<1, kRight>);
+    shot<"tpark8">, lines<6, 20, 21>, closeShot, toField<1, Facing::Right>);
 
 // --- 18: the fortune teller ----------------------------------------------------------
 // She teaches リンファ the steel fist for seven golden statues; then, or
@@ -70,14 +70,14 @@ constexpr auto kFortuneTeller = script(
     when<artIs<1, 1>, kFortune>,
     lines<6, 25, 38>,
     when<statuesAtLeast<7>, kTeachFist>,
-    lines<6, 39, 40>, closeShot, toField<2, kDown>,
+    lines<6, 39, 40>, closeShot, toField<2, Facing::Down>,
     kTeachFist, kwtt, lines<6, 42, 44>, all<learnSteelFist, say<6, 45>>, kwtt,
     all<music<"myhouses">, next>,
     kFortune,
     // Too little money for the fortune.
-    lines<6, 46, 46>, lines<6, 40, 40>, closeShot, toField<2, kDown>,
+    lines<6, 46, 46>, lines<6, 40, 40>, closeShot, toField<2, Facing::Down>,
     all<payGold<128>, say<6, 47>>, kwtt, sayFortune, kwtt, lines<6, 53, 53>, closeShot,
-    toField<2, kDown>);
+    toField<2, Facing::Down>);
 
 // --- 19: the rest area -------------------------------------------------------------------
 // The massage chairs: 7 HP and 7 MP for every member who can still stand.
@@ -93,9 +93,9 @@ constexpr SceneStep kRest = all<payGold<40>, say<6, 58>>;
 constexpr auto kRestArea = script(
     all<music<"game_c">, open<"tpark9">>, effect, lines<6, 55, 56>,
     when<goldAtLeast<40>, kRest>,
-    lines<6, 57, 57>, closeShot, toField<3, kLeft>,
+    lines<6, 57, 57>, closeShot, toField<3, Facing::Left>,
     kRest, kwtt, all<restEveryone, say<6, 59>>, kwtt, lines<6, 60, 60>, closeShot,
-    toField<3, kLeft>);
+    toField<3, Facing::Left>);
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frame/log_once.h"
+#include "core/log_once.h"
 
 namespace lv::scenes {
 
@@ -18,11 +18,11 @@ void jumpTo(GameState& g, SceneStep target) {
   g.sceneStep = static_cast<int>(it - steps.begin()) + 1;
 }
 
-void backToField(GameState& g, int start, int facing, bool restartMusic) {
+void backToField(GameState& g, int start, Facing facing, bool restartMusic) {
   putAwayMessage(g);
-  総合(g, 0);
+  総合(g, Mode::Idle);
   if (restartMusic) f_bgm(g, g.mapNo);
-  if (facing != kKeepFacing) g.facing = facing;
+  if (facing != Facing::Unchanged) g.facing = facing;
   g.startIndex = start;
   mapdisp1(g);
 }
@@ -31,11 +31,11 @@ void startBattle(GameState& g, int k) {
   clearSurface(g.msgbx);
   hideMessageWindow(g);
   g.battleNo = k;
-  g.afterEffect = 5;
+  g.afterEffect = Continuation::ScriptedBattle;
   画面エフェクト初期(g, 4);
   g.sceneStep = 0;
-  総合(g, 0);
-  総合(g, 1);
+  総合(g, Mode::Idle);
+  総合(g, Mode::Transition);
 }
 
 bool partyHealthy(const GameState& g) {

@@ -21,8 +21,10 @@
 
 #include "field/map_files.h"
 #include "field/walking.h"
-#include "frame/main_loop.h"
-#include "frame/transitions.h"
+#include "core/mode_switch.h"
+#include "field/key_wait.h"
+#include "menus/party.h"
+#include "presentation/transitions.h"
 #include "presentation/screen_ops.h"
 #include "presentation/sound.h"
 #include "presentation/surface_ops.h"
@@ -40,8 +42,6 @@ struct Name {
 
 using Cond = bool (*)(const GameState&);
 
-// Facing values for the endings.
-constexpr int kUp = 0, kRight = 1, kDown = 2, kLeft = 3, kKeepFacing = -1;
 // Whether an ending back to the field restarts the map's music.
 constexpr bool kNoMusicRestart = false;
 
@@ -87,7 +87,7 @@ void musicOnce(GameState& g) {
   Midiplay(g, std::string("midi\\") + piece.text + ".mid", 0);
 }
 inline void stopMusic(GameState& g) { Midistop(g); }
-template <int n>
+template <Sound n>
 void sound(GameState& g) {
   Soundpl(g, n);
 }
@@ -177,13 +177,13 @@ void when(GameState& g) {
 // --- Endings ------------------------------------------------------------------
 
 // Back to the field on the current map at start position `start`.
-void backToField(GameState& g, int start, int facing, bool restartMusic);
-template <int start, int facing, bool restartMusic = true>
+void backToField(GameState& g, int start, Facing facing, bool restartMusic);
+template <int start, Facing facing, bool restartMusic = true>
 void toField(GameState& g) {
   backToField(g, start, facing, restartMusic);
 }
 // Onto map `map` at start position `start`.
-template <int map, int start, int facing, bool restartMusic = true>
+template <int map, int start, Facing facing, bool restartMusic = true>
 void toMap(GameState& g) {
   loadMapSet(g, map);
   backToField(g, start, facing, restartMusic);
@@ -251,7 +251,7 @@ void healthCheck(GameState& g) {
     jumpTo(g, healthy);
     return;
   }
-  Soundpl(g, 8);
+  Soundpl(g, Sound::HpHeal);
   完全回復(g);
   g.sceneStep += 1;
 }
@@ -267,7 +267,7 @@ void joins(GameState& g) {
 void 魔法範囲設定(GameState& g, int member);
 // HP or MP of member number n (1..4) + a, capped at the maximum.
 void HP回復実行(GameState& g, int n, int a);
+// Restores `a` MP to member number `n`, up to the maximum.
 void MP回復実行(GameState& g, int n, int a);
-
 
 }  // namespace lv::scenes

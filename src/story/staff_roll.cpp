@@ -1,6 +1,6 @@
 #include "story/staff_roll.h"
 
-#include "frame/main_loop.h"
+#include "core/mode_switch.h"
 #include "presentation/screen_ops.h"
 #include "presentation/sound.h"
 #include "presentation/surface_ops.h"
@@ -33,7 +33,7 @@ void startStaffRoll(GameState& g) {
   g.staffLine = 0;
   g.rollPixel = 32;  // the first tick draws line 0 at once
   g.tickInterval = g.rollTicks[g.speedClass];
-  総合(g, 7);
+  総合(g, Mode::StaffRoll);
 }
 
 void スタッフ表示中(GameState& g) {
@@ -42,7 +42,7 @@ void スタッフ表示中(GameState& g) {
   const std::string& line = atEnd ? std::string("*") : g.staffLines[static_cast<std::size_t>(g.staffLine)];
   if (line == "*") {
     Midistop(g);
-    総合(g, 0);
+    総合(g, Mode::Idle);
     g.tickEnabled = false;
     g.musicTimerEnabled = false;
     g.quitRequested = true;

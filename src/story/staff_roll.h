@@ -1,7 +1,7 @@
 // The staff roll: the credits rise one pixel per tick in mode 7, a new line
 // entering every 33 ticks, until the line holding "*" ends the program.
 #pragma once
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv {
 

@@ -1,7 +1,8 @@
 #include "story/title.h"
 
-#include "frame/main_loop.h"
-#include "frame/transitions.h"
+#include "core/mode_switch.h"
+#include "menus/windows.h"
+#include "presentation/transitions.h"
 #include "presentation/screen_ops.h"
 #include "presentation/sound.h"
 
@@ -24,9 +25,9 @@ constexpr SceneStep kTitle[] = {
     },
     // 4: any key, arrows included.
     [](GameState& g) {
-      if (g.keyCode == 0) return;
-      Soundpl(g, 1);
-      g.keyCode = 0;
+      if (g.keyCode == Key::None) return;
+      Soundpl(g, Sound::Select);
+      g.keyCode = Key::None;
       画面エフェクト初期(g, 2);
       g.sceneStep = 5;
     },
@@ -39,7 +40,7 @@ constexpr SceneStep kTitle[] = {
     },
     // 7: the title file list.
     [](GameState& g) {
-      総合(g, 0);
+      総合(g, Mode::Idle);
       flllll(g);
     },
 };

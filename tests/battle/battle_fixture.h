@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "battle/battle.h"
-#include "frame/game_state.h"
-#include "frame/main_loop.h"
-#include "frame/startup.h"
+#include "core/game_state.h"
+#include "menus/party.h"
+#include "app/main_loop.h"
+#include "app/startup.h"
 #include "presentation/surfaces.h"
 #include "support/fake_platform.h"
 
@@ -74,7 +75,7 @@ struct BattleFixture : ::testing::Test {
   }
 
   // Ticks the game's mode handler until gameMode leaves `mode` (at most n).
-  int ticksWhile(int mode, int n = 10000) {
+  int ticksWhile(Mode mode, int n = 10000) {
     int t = 0;
     while (g.gameMode == mode && t < n) {
       total_Timer(g);

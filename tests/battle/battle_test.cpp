@@ -6,7 +6,8 @@
 #include "battle/battle_end.h"
 #include "battle/timed_wait.h"
 #include "battle_fixture.h"
-#include "frame/main_loop.h"
+#include "core/mode_switch.h"
+#include "app/main_loop.h"
 #include "menus/dispatcher.h"
 #include "presentation/screen_ops.h"
 #include "presentation/sound.h"
@@ -70,7 +71,7 @@ TEST_F(Battle, SetUpFillsSlotsAndAnEmptyMiddleSlotNeverActs) {
   EXPECT_EQ(g.spriteOn[4], 0);  // the absent member is not drawn
   EXPECT_EQ(g.spriteX[7], 478);
   // The fastest is member 0, whose command cross is open now.
-  EXPECT_EQ(g.gameMode, 3);
+  EXPECT_EQ(g.gameMode, Mode::Menu);
   EXPECT_EQ(g.menuScreen, 15);
   EXPECT_EQ(g.actor, 1);
   EXPECT_EQ(g.spriteX[26], 78 - 16);
@@ -92,7 +93,7 @@ TEST_F(Battle, SkippedTurnsAndPoisonAtEveryMemberEntry) {
   次ターン(g);  // members 1..3 sleep: three more poison hits, then the enemy
   EXPECT_EQ(g.hp[0], 24);
   EXPECT_EQ(g.actor, 1);  // enemy 1 (slot 0) is attacking now
-  EXPECT_EQ(g.gameMode, 9);
+  EXPECT_EQ(g.gameMode, Mode::Movement);
   EXPECT_EQ(g.animKind, 2);
 }
 
@@ -104,7 +105,7 @@ TEST_F(Battle, OutcomeIsFoundBeforeTheNextTurn) {
   g.ailment[3] = 6;
   次ターン(g);
   EXPECT_EQ(g.battleOutcome, 2);
-  EXPECT_EQ(g.gameMode, 6);
+  EXPECT_EQ(g.gameMode, Mode::Service);
   EXPECT_EQ(g.serviceNo, 0);
 }
 
@@ -218,9 +219,9 @@ TEST_F(Battle, DelaysRunOnTheirTick) {
   const std::pair<double, int> cases[] = {{0.128, 3}, {0.1, 2}, {0.3, 6}, {0.5, 10}, {0.6, 12},
                                           {0.7, 14}, {1.25, 25}, {1.8, 36}};
   for (const auto& [seconds, tick] : cases) {
-    タイマー待機初期(g, seconds, 99);  // an unknown step: it only stops the tick
-    EXPECT_EQ(ticksWhile(8), tick) << seconds << " s";
-    EXPECT_EQ(g.gameMode, 0);
+    タイマー待機初期(g, seconds, static_cast<Step>(99));  // an unknown step: it only stops the tick
+    EXPECT_EQ(ticksWhile(Mode::TimedWait), tick) << seconds << " s";
+    EXPECT_EQ(g.gameMode, Mode::Idle);
   }
 }
 
@@ -236,7 +237,7 @@ TEST_F(Battle, NumbersBounceTwiceAndEndOnTheTwelfthTick) {
     showNumbers(g, 1, 7);
     EXPECT_EQ(g.spriteOn[10], 1);
     EXPECT_EQ(g.spriteY[10], 133 - 16);
-    EXPECT_EQ(ticksWhile(9), ticks) << "speed class " << speedClass;
+    EXPECT_EQ(ticksWhile(Mode::Movement), ticks) << "speed class " << speedClass;
     EXPECT_EQ(g.spriteOn[10], 0);
   }
 }
@@ -252,7 +253,7 @@ TEST_F(Battle, OverlaysOverBigEnemiesAreOffset) {
   showOverlay(g, Overlay::EnemyThunder, 2);
   EXPECT_EQ(g.spriteOn[15], 0);
   EXPECT_EQ(g.spriteOn[16], 1);
-  EXPECT_EQ(g.battleStep, 13);
+  EXPECT_EQ(g.battleStep, Step::ThunderOnEnemy);
   EXPECT_EQ(soundsPlayed().back(), 21);
 }
 
@@ -288,15 +289,15 @@ TEST_F(Battle, AFailedEscapeUsesTheTurnAndASuccessLeaves) {
   int failed = 0, escaped = 0;
   for (int n = 0; n < 60; ++n) {
     g.turnIndex = 0;
-    g.gameMode = 3;
+    g.gameMode = Mode::Menu;
     逃走(g);
-    if (g.gameMode == 8) {
+    if (g.gameMode == Mode::TimedWait) {
       ++failed;
-      EXPECT_EQ(g.battleStep, 43);
+      EXPECT_EQ(g.battleStep, Step::AfterMessage);
     } else {
       ++escaped;
-      EXPECT_EQ(g.gameMode, 1);
-      EXPECT_EQ(g.afterEffect, 6);
+      EXPECT_EQ(g.gameMode, Mode::Transition);
+      EXPECT_EQ(g.afterEffect, Continuation::BackToMap);
     }
   }
   EXPECT_GT(failed, 0);
@@ -319,14 +320,14 @@ TEST_F(Battle, AFailedEscapeTakesThePointerOffTheScreen) {
   };
   for (int n = 0; n < 200; ++n) {
     g.turnIndex = 0;
-    g.gameMode = 3;
+    g.gameMode = Mode::Menu;
     g.spriteOn[25] = 1;
     g.spriteX[25] = 300;
     g.spriteY[25] = 200;
     スプライト(g);
     ASSERT_TRUE(pointerShown());
     逃走(g);
-    if (g.gameMode != 8) continue;  // got away: try again for a failure
+    if (g.gameMode != Mode::TimedWait) continue;  // got away: try again for a failure
     EXPECT_FALSE(pointerShown());
     EXPECT_TRUE(g.Msgbx3.visible);
     return;
@@ -337,21 +338,21 @@ TEST_F(Battle, AFailedEscapeTakesThePointerOffTheScreen) {
 TEST_F(Battle, AttackRoundTripEndsInTheNextTurn) {
   startBattle(*this, {1});
   g.baseAttack[0] = 400;
-  g.keyCode = 8;  // Right
+  g.keyCode = Key::Right;  // Right
   選択中(g);
-  g.keyCode = 5;
+  g.keyCode = Key::Enter;
   選択中(g);
   ASSERT_EQ(g.menuScreen, 17);
-  g.keyCode = 5;
+  g.keyCode = Key::Enter;
   選択中(g);
   EXPECT_EQ(g.animKind, 1);
   int guard = 0;
-  while (g.gameMode != 6 && g.gameMode != 3 && guard++ < 5000) total_Timer(g);
+  while (g.gameMode != Mode::Service && g.gameMode != Mode::Menu && guard++ < 5000) total_Timer(g);
   // Either the slime fell (victory) or the swing missed and the turn went on.
   if (g.foeAilment[0] == 6) {
     EXPECT_EQ(g.serviceNo, 29);
   } else {
-    EXPECT_EQ(g.gameMode, 3);
+    EXPECT_EQ(g.gameMode, Mode::Menu);
   }
   EXPECT_EQ(g.spriteX[1], 78);  // home again
   EXPECT_EQ(g.memberPose[0], 0);
@@ -371,39 +372,39 @@ TEST_F(Battle, APotionInBattleHealsTheChosenMemberAndLeavesTheBag) {
   戦い決定(g);
   ASSERT_EQ(g.menuScreen, 2);
   EXPECT_EQ(g.inventory[1], 15);
-  g.keyCode = 4;  // Down to the weapon
+  g.keyCode = Key::Down;  // Down to the weapon
   選択中(g);
   soundsPlayed();
-  g.keyCode = 5;
+  g.keyCode = Key::Enter;
   選択中(g);
   EXPECT_EQ(soundsPlayed(), std::vector<int>{2});
   EXPECT_EQ(g.menuScreen, 2);
-  g.keyCode = 4;  // Down to an empty slot: taken silently, nothing happens
+  g.keyCode = Key::Down;  // Down to an empty slot: taken silently, nothing happens
   選択中(g);
   soundsPlayed();
-  g.keyCode = 5;
+  g.keyCode = Key::Enter;
   選択中(g);
   EXPECT_EQ(soundsPlayed(), std::vector<int>{});
   EXPECT_EQ(g.menuScreen, 2);
-  g.keyCode = 2;  // Up twice to the potion
+  g.keyCode = Key::Up;  // Up twice to the potion
   選択中(g);
-  g.keyCode = 2;
+  g.keyCode = Key::Up;
   選択中(g);
-  g.keyCode = 5;
+  g.keyCode = Key::Enter;
   選択中(g);
   ASSERT_EQ(g.menuScreen, 17);
   EXPECT_EQ(g.targetSide, 0);
   EXPECT_EQ(g.targetCursor, 0);
   EXPECT_EQ(g.targetBlocked[1], 1);
-  g.keyCode = 8;  // Right skips the fallen member 1
+  g.keyCode = Key::Right;  // Right skips the fallen member 1
   選択中(g);
   EXPECT_EQ(g.targetCursor, 2);
-  g.keyCode = 5;
+  g.keyCode = Key::Enter;
   選択中(g);
   EXPECT_EQ(g.memberPose[0], 2);
   EXPECT_EQ(g.animKind, 26);
   int guard = 0;
-  while (g.gameMode != 3 && guard++ < 5000) total_Timer(g);
+  while (g.gameMode != Mode::Menu && guard++ < 5000) total_Timer(g);
   EXPECT_EQ(g.hp[2], 26);  // 16 more
   EXPECT_EQ(g.inventory[0], 0);
   EXPECT_EQ(g.inventory[1], 15);
@@ -428,7 +429,7 @@ TEST_F(Battle, FullRecoveryInBattleLooksOnlyAtMembersPresent) {
     戦い決定(g);
     ASSERT_EQ(g.menuScreen, 2);
     soundsPlayed();
-    g.keyCode = 5;
+    g.keyCode = Key::Enter;
     選択中(g);
     if (c.refused) {
       EXPECT_EQ(soundsPlayed(), std::vector<int>{2});
@@ -439,7 +440,7 @@ TEST_F(Battle, FullRecoveryInBattleLooksOnlyAtMembersPresent) {
     ASSERT_EQ(g.menuScreen, 17);
     EXPECT_EQ(g.targetCursor, 0);
     EXPECT_EQ(g.targetBlocked, (std::array<int, 5>{0, 1, 1, 1, 1}));
-    g.keyCode = 8;  // Right finds nobody else
+    g.keyCode = Key::Right;  // Right finds nobody else
     選択中(g);
     EXPECT_EQ(g.targetCursor, 0);
   }
@@ -507,17 +508,17 @@ TEST_F(Battle, ThePoisonSpellIsPaidOnlyWhenCast) {
     g.battleCommand = 4;
     戦い決定(g);
     ASSERT_EQ(g.menuScreen, 21);
-    g.keyCode = 5;
+    g.keyCode = Key::Enter;
     選択中(g);
     ASSERT_EQ(g.menuScreen, 17);
     EXPECT_EQ(g.mp[0], 10);
     if (round == 2) break;
-    g.keyCode = 6;  // Shift: back to the command cross
+    g.keyCode = Key::Cancel;  // Shift: back to the command cross
     選択中(g);
     ASSERT_EQ(g.menuScreen, 15);
     EXPECT_EQ(g.mp[0], 10);
   }
-  g.keyCode = 5;
+  g.keyCode = Key::Enter;
   選択中(g);
   EXPECT_EQ(g.mp[0], 6);
   EXPECT_EQ(g.foeAilment[0], 1);
@@ -551,8 +552,8 @@ struct Victory : BattleFixture {
   }
   // Runs the victory until it leaves mode 6, answering key waits.
   void play() {
-    for (int n = 0; n < 10000 && g.gameMode == 6; ++n) {
-      if (g.sceneStep == 3) g.keyCode = 5;
+    for (int n = 0; n < 10000 && g.gameMode == Mode::Service; ++n) {
+      if (g.sceneStep == 3) g.keyCode = Key::Enter;
       total_Timer(g);
       platform.musicMode = "stopped";  // every tune ends at once
       Timer1_Timer(g);
@@ -573,8 +574,8 @@ TEST_F(Victory, OneStandingMemberTakesTheWholeShare) {
   EXPECT_EQ(g.exp[2], 0);
   EXPECT_EQ(g.level[0], 2);  // 80 passes 50 and 100, but one level a victory
   EXPECT_EQ(g.expToNext[0], 100);
-  EXPECT_EQ(g.gameMode, 1);
-  EXPECT_EQ(g.afterEffect, 6);
+  EXPECT_EQ(g.gameMode, Mode::Transition);
+  EXPECT_EQ(g.afterEffect, Continuation::BackToMap);
 }
 
 TEST_F(Victory, ANewSpellAtExactlyItsLevelAndTheCapAt64) {
@@ -603,7 +604,7 @@ TEST_F(Victory, TheLastBossGivesNothingAndScriptedBattlesGoOnWithTheStory) {
     g.battleNo = battle;
     win({1});
     play();
-    EXPECT_EQ(g.gameMode, 4) << "battle " << battle;
+    EXPECT_EQ(g.gameMode, Mode::Scene) << "battle " << battle;
     EXPECT_EQ(g.sceneNo, scene) << "battle " << battle;
     EXPECT_EQ(g.gold, battle == 9 ? 0 : 32);
   }
@@ -611,12 +612,12 @@ TEST_F(Victory, TheLastBossGivesNothingAndScriptedBattlesGoOnWithTheStory) {
 
 TEST_F(Battle, DefeatPlaysTheDirgeThenTheTitle) {
   evttr2(g, 0);
-  for (int n = 0; n < 2000 && g.gameMode == 6; ++n) {
+  for (int n = 0; n < 2000 && g.gameMode == Mode::Service; ++n) {
     total_Timer(g);
     platform.musicMode = "stopped";
     Timer1_Timer(g);
   }
-  EXPECT_EQ(g.gameMode, 4);
+  EXPECT_EQ(g.gameMode, Mode::Scene);
   EXPECT_EQ(g.sceneNo, 1);
 }
 
@@ -635,7 +636,7 @@ TEST_F(Battle, TheTargetLabelStaysOnTheScreen) {
     EXPECT_GE(g.name_c.left, 0);
     EXPECT_LE(g.name_c.left + g.name_c.width + 4, 736);  // the frame included
     EXPECT_EQ(g.name_c.width, 9 * 32);
-    g.keyCode = step < 5 ? 8 : 4;  // right through the slots, then down
+    g.keyCode = step < 5 ? Key::Right : Key::Down;  // right through the slots, then down
     選択中(g);
   }
   EXPECT_EQ(seen.size(), 5u);

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "data/game_tables.h"
-#include "frame/startup.h"
+#include "app/startup.h"
 #include "support/fake_platform.h"
 #include "quiz_file.h"
 

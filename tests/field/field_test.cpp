@@ -7,8 +7,9 @@
 #include "field/map_change.h"
 #include "field/triggers.h"
 #include "field/walking.h"
-#include "frame/main_loop.h"
-#include "frame/startup.h"
+#include "core/mode_switch.h"
+#include "app/main_loop.h"
+#include "app/startup.h"
 #include "presentation/surfaces.h"
 #include "support/fake_platform.h"
 
@@ -47,33 +48,31 @@ struct Field {
     s.mapEncounterGroup.fill(-1);
     s.playerX = 150;
     s.playerY = 150;
-    s.facing = 2;
+    s.facing = Facing::Down;
     s.ailment = {0, 7, 7, 7};
     s.maxHp = {100, 0, 0, 0};
     s.hp = {100, 0, 0, 0};
-    総合(s, 5);
+    総合(s, Mode::Field);
   }
   void tile(int x, int y, int v) { g->tileMap[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = v; }
   void slot(int n, int x, int y) {
     g->slotX[static_cast<std::size_t>(n)] = x;
     g->slotY[static_cast<std::size_t>(n)] = y;
   }
-  void press(int keyCode) {
+  void press(Key keyCode) {
     g->keyCode = keyCode;
     total_Timer(*g);
   }
 };
 
-constexpr int kLeft = 7, kUp = 2, kRight = 8, kDown = 4, kEnter = 5;
-
 TEST(Walking, AStepMovesAndDrawsTheWholeScroll) {
   Field f;
-  f.press(kRight);
+  f.press(Key::Right);
   EXPECT_EQ(f.g->playerX, 151);
-  EXPECT_EQ(f.g->facing, 1);
+  EXPECT_EQ(f.g->facing, Facing::Right);
   EXPECT_EQ(f.platform.windowCopies, 33) << "32 scroll pictures and the final view";
-  EXPECT_EQ(f.g->keyCode, 0);
-  EXPECT_EQ(f.g->gameMode, 5);
+  EXPECT_EQ(f.g->keyCode, Key::None);
+  EXPECT_EQ(f.g->gameMode, Mode::Field);
 }
 
 TEST(Walking, AWallRefusesTheStepButStillPlaysItAndRolls) {
@@ -82,9 +81,9 @@ TEST(Walking, AWallRefusesTheStepButStillPlaysItAndRolls) {
   f.g->ailment[0] = 1;  // poisoned: a wall deals no poison damage
   f.g->maxHp[0] = 1000;
   f.g->hp[0] = 1000;
-  f.press(kUp);
+  f.press(Key::Up);
   EXPECT_EQ(f.g->playerY, 150);
-  EXPECT_EQ(f.g->facing, 0) << "the hero turns even when the step is refused";
+  EXPECT_EQ(f.g->facing, Facing::Up) << "the hero turns even when the step is refused";
   EXPECT_EQ(f.platform.windowCopies, 33);
   EXPECT_EQ(f.g->hp[0], 1000);
   Field ref;
@@ -96,11 +95,11 @@ TEST(Walking, AWallRefusesTheStepButStillPlaysItAndRolls) {
 TEST(Walking, EnterNeverMovesAndNeverRolls) {
   Field f;
   const auto before = f.g->rng;
-  f.press(kEnter);
+  f.press(Key::Enter);
   EXPECT_EQ(f.g->playerX, 150);
   EXPECT_EQ(f.g->playerY, 150);
   EXPECT_EQ(f.g->rng, before);
-  EXPECT_EQ(f.g->gameMode, 5) << "an empty cell shows nothing";
+  EXPECT_EQ(f.g->gameMode, Mode::Field) << "an empty cell shows nothing";
 }
 
 // Keeps the window's top-left pixel at every copy to the window.
@@ -115,7 +114,7 @@ struct WatchingPlatform : test::FakePlatform {
 TEST(Walking, TheTwoFrameScrollRoundsHalvesToEven) {
   // With two scroll steps the middle picture is offset by 15.5 pixels: from
   // buffer x 48 for a step right, 16 for a step left (32 ± 15.5, to even).
-  for (auto [key, expectX] : {std::pair{kRight, 48}, std::pair{kLeft, 16}}) {
+  for (auto [key, expectX] : {std::pair{Key::Right, 48}, std::pair{Key::Left, 16}}) {
     Field f(4, 0);
     WatchingPlatform watch;
     f.g->platform = &watch;
@@ -127,7 +126,7 @@ TEST(Walking, TheTwoFrameScrollRoundsHalvesToEven) {
     ASSERT_EQ(watch.corner.size(), 4u) << "three scroll pictures and the final view";
     EXPECT_EQ(watch.corner[0], 32u);
     EXPECT_EQ(watch.corner[1], static_cast<Pixel>(expectX));
-    EXPECT_EQ(watch.corner[2], static_cast<Pixel>(key == kRight ? 63 : 1));
+    EXPECT_EQ(watch.corner[2], static_cast<Pixel>(key == Key::Right ? 63 : 1));
   }
 }
 
@@ -138,11 +137,11 @@ TEST(Attributes, WaterWithoutTheBoatRefusesButPoisonsAndLooksUpTriggers) {
   f.g->maxHp[0] = 1000;
   f.g->hp[0] = 1000;
   f.slot(0, 150, 150);  // map 5 slot 0 raises event 15: the hero stays on it
-  f.press(kRight);
+  f.press(Key::Right);
   EXPECT_EQ(f.g->playerX, 150);
   EXPECT_EQ(f.g->hp[0], 995);
   EXPECT_EQ(f.g->eventNo, 15);
-  EXPECT_EQ(f.g->gameMode, 1) << "the raised event closes the field";
+  EXPECT_EQ(f.g->gameMode, Mode::Transition) << "the raised event closes the field";
 }
 
 TEST(Attributes, TheBoatSailsOverWaterAndLandsOnGround) {
@@ -150,14 +149,14 @@ TEST(Attributes, TheBoatSailsOverWaterAndLandsOnGround) {
   f.tile(151, 150, kWater);
   f.tile(152, 150, kWater);
   f.g->boatState = 1;
-  f.press(kRight);
+  f.press(Key::Right);
   EXPECT_EQ(f.g->boatState, 2);
   EXPECT_EQ(f.platform.calls.back().rfind("musicPlay", 0), 0u);
   EXPECT_NE(std::find(f.platform.calls.begin(), f.platform.calls.end(), "musicOpen midi\\fieldw.mid"),
             f.platform.calls.end());
-  f.press(kRight);
+  f.press(Key::Right);
   EXPECT_EQ(f.g->boatState, 2);
-  f.press(kRight);  // grass
+  f.press(Key::Right);  // grass
   EXPECT_EQ(f.g->boatState, 0);
   EXPECT_NE(std::find(f.platform.calls.begin(), f.platform.calls.end(), "musicOpen midi\\field2.mid"),
             f.platform.calls.end());
@@ -170,7 +169,7 @@ TEST(Attributes, PoisonTakesHalfAPercentOfMaximumHp) {
     f.g->ailment[0] = 1;
     f.g->maxHp[0] = c.maxHp;
     f.g->hp[0] = c.maxHp;
-    f.press(kDown);
+    f.press(Key::Down);
     EXPECT_EQ(f.g->hp[0], c.maxHp - c.loss) << "maximum HP " << c.maxHp;
   }
 }
@@ -191,7 +190,7 @@ TEST(Attributes, ThePoisonFlashIsAPictureOfItsOwnBeforeTheStep) {
       f.g->maxHp[static_cast<std::size_t>(m)] = f.g->hp[static_cast<std::size_t>(m)] = 1000;
     }
     if (c.wall) f.tile(150, 151, kWall);
-    f.press(kDown);
+    f.press(Key::Down);
     ASSERT_EQ(watch.corner.size(), c.flash ? 34u : 33u);
     EXPECT_EQ(watch.corner[0] == rgb(255, 0, 0), c.flash);
     EXPECT_NE(watch.corner[1], rgb(255, 0, 0));  // the scroll covers it
@@ -203,9 +202,9 @@ TEST(Attributes, PoisonThatFellsTheLastMemberEndsTheGameInTheSameTick) {
   f.g->ailment[0] = 1;
   f.g->maxHp[0] = 200;
   f.g->hp[0] = 1;
-  f.press(kDown);
+  f.press(Key::Down);
   EXPECT_EQ(f.g->ailment[0], 6);
-  EXPECT_EQ(f.g->gameMode, 6);
+  EXPECT_EQ(f.g->gameMode, Mode::Service);
   EXPECT_EQ(f.g->serviceNo, 0) << "the game-over sequence";
 }
 
@@ -217,7 +216,7 @@ TEST(Triggers, ConditionalSettersRaiseTheWarpCount) {
     Field f(c.map);
     f.slot(c.slot, 150, 151);
     f.g->warpCount = c.before;
-    f.press(kDown);
+    f.press(Key::Down);
     EXPECT_EQ(f.g->eventNo, c.event) << "map " << c.map;
     EXPECT_EQ(f.g->warpCount, c.after) << "map " << c.map;
   }
@@ -228,19 +227,19 @@ TEST(Triggers, RowsWithSwitchesAndFloors) {
     Field f(7);
     f.slot(4, 150, 151);
     f.g->mapSwitch[0] = 2;
-    f.press(kDown);
+    f.press(Key::Down);
     EXPECT_EQ(f.g->eventNo, 24);
   }
   {  // Entering the tower elevator from floor 2 records the floor; its exit raises 126.
     Field f(43);
     f.slot(0, 150, 151);
-    f.press(kDown);
+    f.press(Key::Down);
     EXPECT_EQ(f.g->mapSwitch[5], 2);
     EXPECT_EQ(f.g->eventNo, 122);
     Field e(41);
     e.g->mapSwitch[5] = 2;
     e.slot(0, 150, 151);
-    e.press(kDown);
+    e.press(Key::Down);
     EXPECT_EQ(e.g->eventNo, 126);
   }
 }
@@ -267,8 +266,8 @@ TEST(Encounters, TheRollCountsOnlyWhereItMay) {
       f.tile(150, 151, kWater);
     }
     if (c.event) f.slot(0, 150, 151);
-    f.press(kDown);
-    EXPECT_EQ(f.g->afterEffect == 3, c.battle) << c.what;
+    f.press(Key::Down);
+    EXPECT_EQ(f.g->afterEffect == Continuation::RandomBattle, c.battle) << c.what;
     if (c.battle) {
       EXPECT_EQ(f.g->boatState, 0) << c.what;
       EXPECT_EQ(f.g->effectKind, 4) << c.what;
@@ -281,28 +280,28 @@ TEST(Signs, TextsChestsAndTheBareWall) {
     Field f(4);
     f.tile(150, 151, kBare);
     f.slot(8, 150, 151);
-    f.press(kEnter);
+    f.press(Key::Enter);
     EXPECT_EQ(f.g->signText, "カベがある");
-    EXPECT_EQ(f.g->gameMode, 2);
-    EXPECT_EQ(f.g->keyWaitNext, 4);
+    EXPECT_EQ(f.g->gameMode, Mode::KeyWait);
+    EXPECT_EQ(f.g->keyWaitNext, AfterKey::ToMap);
   }
   {  // A chest with a full bag stays closed.
     Field f(3);
     f.slot(8, 150, 151);
     f.g->chestItem[0] = 1;
     f.g->inventory.fill(5);
-    f.press(kEnter);
+    f.press(Key::Enter);
     EXPECT_EQ(f.g->chestResult, 0);
     EXPECT_EQ(f.g->chestOpened[0], 0);
-    EXPECT_EQ(f.g->gameMode, 6);
+    EXPECT_EQ(f.g->gameMode, Mode::Service);
     EXPECT_EQ(f.g->serviceNo, 32);
   }
   {  // An opened chest does nothing.
     Field f(3);
     f.slot(8, 150, 151);
     f.g->chestOpened[0] = 1;
-    f.press(kEnter);
-    EXPECT_EQ(f.g->gameMode, 5);
+    f.press(Key::Enter);
+    EXPECT_EQ(f.g->gameMode, Mode::Field);
   }
 }
 
@@ -310,12 +309,12 @@ TEST(Signs, TheWarpMachineShowsItsTwoTargetsInTurn) {
   Field f(36);
   f.slot(1, 150, 151);
   f.g->storyFlag[3] = 2;
-  f.press(kEnter);
+  f.press(Key::Enter);
   EXPECT_EQ(f.g->signText, "スカイタウンへのワープ開始");
   EXPECT_EQ(f.g->mapSwitch[3], 1);
-  f.press(20);  // any key ends the sign and returns to walking
-  EXPECT_EQ(f.g->gameMode, 5);
-  f.press(kEnter);
+  f.press(Key::Other);  // any key ends the sign and returns to walking
+  EXPECT_EQ(f.g->gameMode, Mode::Field);
+  f.press(Key::Enter);
   EXPECT_EQ(f.g->signText, "氷の洞窟へのワープ開始");
   EXPECT_EQ(f.g->mapSwitch[3], 0);
 }
@@ -326,14 +325,14 @@ TEST(MapChanges, EventRowsWithConditions) {
     f.g->partySize = 1;
     f.g->eventNo = 38;
     マップ変更(*f.g);
-    EXPECT_EQ(f.g->gameMode, 6);
+    EXPECT_EQ(f.g->gameMode, Mode::Service);
     EXPECT_EQ(f.g->serviceNo, 33);
   }
   {  // Tower floor 5 before its boss: the scene; after: map 19, facing left.
     Field f(18);
     f.g->eventNo = 59;
     マップ変更(*f.g);
-    EXPECT_EQ(f.g->gameMode, 4);
+    EXPECT_EQ(f.g->gameMode, Mode::Scene);
     EXPECT_EQ(f.g->sceneNo, 12);
   }
 }
@@ -350,29 +349,29 @@ TEST(Elevator, TheRideTakesTwoAndAHalfSecondsAndRecordsTheFloor) {
   f.g->mapSwitch[4] = 1;  // powered
   f.g->mapSwitch[5] = 0;
   f.slot(1, 150, 151);
-  f.press(kEnter);
-  ASSERT_EQ(f.g->gameMode, 3);
+  f.press(Key::Enter);
+  ASSERT_EQ(f.g->gameMode, Mode::Menu);
   ASSERT_EQ(f.g->menuScreen, 18);
   EXPECT_TRUE(f.g->floor.visible);
   EXPECT_EQ(f.g->floor.height, 32 * 4);  // the drawing area: the frame lies outside
   EXPECT_EQ(f.g->floor.width, 64);
 
-  f.press(kDown);  // floor 1
-  f.press(kDown);  // floor 2
+  f.press(Key::Down);  // floor 1
+  f.press(Key::Down);  // floor 2
   ASSERT_EQ(f.g->floorCursor, 2);
   f.platform.calls.clear();
-  f.press(kEnter);
+  f.press(Key::Enter);
   EXPECT_FALSE(f.g->floor.visible);
-  EXPECT_EQ(f.g->gameMode, 8);
+  EXPECT_EQ(f.g->gameMode, Mode::TimedWait);
   ASSERT_FALSE(f.platform.calls.empty());
   EXPECT_EQ(f.platform.calls.back(), "effectPlay se\\elevato2.wav");
   int ticks = 0;
-  while (f.g->gameMode == 8 && ticks < 200) {
+  while (f.g->gameMode == Mode::TimedWait && ticks < 200) {
     total_Timer(*f.g);
     ++ticks;
   }
   EXPECT_EQ(ticks, 30 + 20) << "1.5 s and 1 s of 50 ms ticks";
-  EXPECT_EQ(f.g->gameMode, 5);
+  EXPECT_EQ(f.g->gameMode, Mode::Field);
   EXPECT_EQ(f.g->mapSwitch[5], 2);
   EXPECT_NE(std::find(f.platform.calls.begin(), f.platform.calls.end(), "effectPlay se\\elevator.wav"),
             f.platform.calls.end());
@@ -385,13 +384,13 @@ TEST(Elevator, ClosedAndCurrentFloorsAreRefused) {
   階数選択準備(*f.g, 1);
   EXPECT_EQ(f.g->floorCursor, 1);
   f.platform.calls.clear();
-  f.press(kEnter);  // the floor the party is on
+  f.press(Key::Enter);  // the floor the party is on
   ASSERT_FALSE(f.platform.calls.empty());
   EXPECT_EQ(f.platform.calls.back(), "effectPlay se\\Buzzer.wav");
-  EXPECT_EQ(f.g->gameMode, 3);
-  f.press(kDown);  // floor 2 opens only once the first quiz is passed
-  f.press(kEnter);
-  EXPECT_EQ(f.g->gameMode, 6);
+  EXPECT_EQ(f.g->gameMode, Mode::Menu);
+  f.press(Key::Down);  // floor 2 opens only once the first quiz is passed
+  f.press(Key::Enter);
+  EXPECT_EQ(f.g->gameMode, Mode::Service);
   EXPECT_EQ(f.g->serviceNo, 40);
 }
 

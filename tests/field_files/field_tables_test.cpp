@@ -4,7 +4,7 @@
 #include <set>
 
 #include "field/field_tables.h"
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv {
 namespace {
@@ -40,7 +40,7 @@ TEST(FieldTables, EventConditionsPickTheirBranch) {
   const Outcome& e59 = outcomeOf(*findEvent(59), *g);
   EXPECT_EQ(e59.action, Action::StoryScene);
   g->bossBeaten[1] = 1;
-  EXPECT_EQ(outcomeOf(*findEvent(59), *g).facing, 3);
+  EXPECT_EQ(outcomeOf(*findEvent(59), *g).facing, Facing::Left);
   EXPECT_TRUE(findEvent(42)->then.boatOff);
 }
 

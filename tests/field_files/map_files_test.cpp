@@ -4,8 +4,8 @@
 #include <string>
 
 #include "field/map_files.h"
-#include "field/number_code.h"
-#include "frame/game_state.h"
+#include "core/number_code.h"
+#include "core/game_state.h"
 #include "support/fake_platform.h"
 
 namespace lv {

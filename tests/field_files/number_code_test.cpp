@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "field/number_code.h"
+#include "core/number_code.h"
 
 namespace lv {
 namespace {

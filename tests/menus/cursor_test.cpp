@@ -12,7 +12,6 @@
 namespace lv::test {
 namespace {
 
-constexpr int kUp = 2, kDown = 4, kShift = 6;
 constexpr Pixel kInverted = 0xFFFFFF;
 
 // How each 32-pixel row band of `after` relates to `before`, over x < width:
@@ -79,12 +78,12 @@ TEST(ListCursor, MovesWithinItsRangeAndStopsSilentlyAtTheEnds) {
     Surface& window = f.g.*c.window;
     int& cursor = f.g.*c.cursor;
 
-    f.press(kUp);
+    f.press(Key::Up);
     EXPECT_EQ(cursor, 0);
     EXPECT_TRUE(f.takeSounds().empty());
     for (int row = 1; row <= c.last; ++row) {
       const Surface before = window;
-      f.press(kDown);
+      f.press(Key::Down);
       EXPECT_EQ(cursor, row);
       EXPECT_EQ(f.takeSounds(), std::vector<std::string>{"select.wav"});
       std::string bands(static_cast<std::size_t>(window.height / 32), '=');
@@ -92,7 +91,7 @@ TEST(ListCursor, MovesWithinItsRangeAndStopsSilentlyAtTheEnds) {
       EXPECT_EQ(rowBands(before, window, c.boxWidth), bands);
     }
     const Surface atEnd = window;
-    f.press(kDown);
+    f.press(Key::Down);
     EXPECT_EQ(cursor, c.last);
     EXPECT_TRUE(f.takeSounds().empty());
     EXPECT_EQ(window.pixels, atEnd.pixels);
@@ -104,8 +103,8 @@ TEST(ListCursor, EmptyRangeNeverMoves) {
   MenuFixture f;
   f.g.partySize = 0;
   f.g.menuScreen = 9;
-  f.press(kDown);
-  f.press(kUp);
+  f.press(Key::Down);
+  f.press(Key::Up);
   EXPECT_EQ(f.g.whoCursor, 0);
   EXPECT_TRUE(f.takeSounds().empty());
 }
@@ -135,14 +134,14 @@ TEST(FileList, BarCursorMovesAndRefusesAtTheEnds) {
     for (int k = 0; k < 4; ++k) drawn.push_back(answerBar(f.g, k));
     EXPECT_EQ(f.g.fileCursor, 0);
 
-    f.press(kUp);
+    f.press(Key::Up);
     EXPECT_EQ(f.g.fileCursor, 0);
     EXPECT_EQ(f.takeSounds(), std::vector<std::string>{"Buzzer.wav"});
     EXPECT_EQ(barStates(f.g, drawn), "====");
 
-    for (int k = 1; k <= c.last; ++k) f.press(kDown);
+    for (int k = 1; k <= c.last; ++k) f.press(Key::Down);
     f.takeSounds();
-    f.press(kDown);
+    f.press(Key::Down);
     EXPECT_EQ(f.g.fileCursor, c.last);
     EXPECT_EQ(f.takeSounds(), std::vector<std::string>{"Buzzer.wav"});
     std::string expected = "I===";  // bar 1 lost its cursor, the last bar has it
@@ -158,7 +157,7 @@ TEST(FileList, ShiftOnTheLoadListReturnsToTheCommandMenu) {
   f.g.menuScreen = 6;
   f.g.commandCursor = 5;
   アイテム一覧(f.g);
-  f.press(kShift);
+  f.press(Key::Cancel);
   EXPECT_EQ(f.g.menuScreen, 1);
   EXPECT_TRUE(f.g.Cmw.visible);
   EXPECT_FALSE(f.g.Msgbx2.visible);

@@ -11,7 +11,6 @@
 namespace lv::test {
 namespace {
 
-constexpr int kLeft = 7, kRight = 8;
 
 // After items were used the list shows what is left sorted by id, equal
 // items together, no gaps; an id beyond the item table is dropped.
@@ -39,15 +38,15 @@ TEST(ItemList, PageKeysStopAtTheFirstAndLastPage) {
   f.g.itemRow = 4;
   アイテム一覧(f.g);
   EXPECT_EQ(f.g.itemListSide, 1);
-  f.press(kLeft);
+  f.press(Key::Left);
   EXPECT_EQ(f.g.itemPage, 0);
   EXPECT_TRUE(f.takeSounds().empty());
   for (int page = 1; page <= 3; ++page) {
-    f.press(kRight);
+    f.press(Key::Right);
     EXPECT_EQ(f.g.itemPage, page);
     EXPECT_EQ(f.takeSounds(), std::vector<std::string>{"select.wav"});
   }
-  f.press(kRight);
+  f.press(Key::Right);
   EXPECT_EQ(f.g.itemPage, 3);
   EXPECT_TRUE(f.takeSounds().empty());
   EXPECT_EQ(f.g.itemRow, 4);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
 #include "menus/dispatcher.h"
 #include "presentation/surfaces.h"
 #include "support/fake_platform.h"
@@ -30,7 +30,7 @@ struct MenuFixture {
   }
 
   // One tick of the menu input mode with `key` stored.
-  void press(int key) {
+  void press(Key key) {
     g.keyCode = key;
     選択中(g);
   }

@@ -11,7 +11,6 @@
 namespace lv::test {
 namespace {
 
-constexpr int kUp = 2, kDown = 4, kEnter = 5;
 
 std::vector<std::string> lines(const std::string& bytes) {
   std::vector<std::string> out;
@@ -32,7 +31,7 @@ TEST(Setup, OpensTheSpeedChoice) {
   f.g.speedClass = 2;
   f.g.fontOffsetX = 5;
   設定前(f.g);
-  EXPECT_EQ(f.g.gameMode, 3);
+  EXPECT_EQ(f.g.gameMode, Mode::Menu);
   EXPECT_EQ(f.g.menuScreen, 12);
   EXPECT_EQ(f.g.setupStep, 0);
   EXPECT_EQ(f.g.setupCursor, 0);
@@ -63,14 +62,14 @@ TEST(Setup, ChoicesAreWrittenAndTheTitleStarts) {
     SCOPED_TRACE(c.speedFile);
     MenuFixture f;
     設定前(f.g);
-    for (int i = 0; i < c.speedDowns; ++i) f.press(kDown);
-    f.press(kEnter);
+    for (int i = 0; i < c.speedDowns; ++i) f.press(Key::Down);
+    f.press(Key::Enter);
     EXPECT_EQ(f.g.menuScreen, 23);
     EXPECT_EQ(f.g.setupStep, 1);
     EXPECT_EQ(f.g.setupCursor, 0);
     EXPECT_TRUE(f.platform.files.empty()) << "nothing is written before the font is chosen";
-    for (int i = 0; i < c.fontDowns; ++i) f.press(kDown);
-    f.press(kEnter);
+    for (int i = 0; i < c.fontDowns; ++i) f.press(Key::Down);
+    f.press(Key::Enter);
 
     auto& files = f.platform.files;
     EXPECT_EQ(files["Speed."], c.speedFile);
@@ -88,13 +87,13 @@ TEST(Setup, ChoicesAreWrittenAndTheTitleStarts) {
     }
     EXPECT_EQ(f.g.saveMap[1], 1024);
 
-    EXPECT_EQ(f.g.gameMode, 4);
+    EXPECT_EQ(f.g.gameMode, Mode::Scene);
     EXPECT_EQ(f.g.sceneNo, 1);
     EXPECT_EQ(f.g.sceneStep, 1);
     EXPECT_EQ(f.g.walkFrames, c.walkFrames);
     EXPECT_FALSE(f.g.msgbx.visible);
     EXPECT_FALSE(f.g.ConfigrationS.visible);
-    EXPECT_EQ(f.g.keyCode, 0);
+    EXPECT_EQ(f.g.keyCode, Key::None);
   }
 }
 
@@ -111,9 +110,9 @@ TEST(Setup, ExistingSavesAreKept) {
   f.g.saveMap = {};  // start-up gave up before reading the list
 
   設定前(f.g);
-  f.press(kEnter);
-  f.press(kUp);
-  f.press(kEnter);
+  f.press(Key::Enter);
+  f.press(Key::Up);
+  f.press(Key::Enter);
   EXPECT_EQ(f.platform.files["Savelist."], list);
   EXPECT_EQ(f.platform.files["Save1"], "a saved game");
   EXPECT_EQ(f.platform.files["Save2"], "");

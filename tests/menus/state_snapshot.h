@@ -4,8 +4,10 @@
 #include <map>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <utility>
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv::test {
 
@@ -17,6 +19,8 @@ struct StateSnapshot {
     if constexpr (std::is_arithmetic_v<T>) {
       out += std::to_string(v);
       out += ',';
+    } else if constexpr (std::is_enum_v<T>) {
+      add(out, static_cast<std::underlying_type_t<T>>(v));
     } else if constexpr (std::is_same_v<T, std::string>) {
       out += v;
       out += '\0';

@@ -10,7 +10,6 @@
 namespace lv::test {
 namespace {
 
-constexpr int kUp = 2, kDown = 4, kEnter = 5, kShift = 6, kLeft = 7, kRight = 8;
 
 // Name entry over a font table of 300 characters: page 0 full, page 1 with
 // 80 cells, the rest blank. Cell 1 holds "＊", which cannot be chosen.
@@ -31,13 +30,13 @@ struct NameEntry : MenuFixture, ::testing::Test {
   }
   // Whether the cursor's inversion shows on grid cell (col, row).
   bool cursorOn(int col, int row) { return at(g.Buffer1, 16 + 32 * col, 200 + 32 * row) == kWhite; }
-  void keys(std::initializer_list<int> ks) {
-    for (int k : ks) press(k);
+  void keys(std::initializer_list<Key> ks) {
+    for (Key k : ks) press(k);
   }
 };
 
 TEST_F(NameEntry, OpensWithTheDefaultNameOnCellZero) {
-  EXPECT_EQ(g.gameMode, 3);
+  EXPECT_EQ(g.gameMode, Mode::Menu);
   EXPECT_EQ(g.menuScreen, 16);
   EXPECT_EQ(g.heroName, "レン");
   EXPECT_EQ(g.nameLength, 2);
@@ -49,9 +48,10 @@ TEST_F(NameEntry, OpensWithTheDefaultNameOnCellZero) {
 // The grid wraps round in both directions; the old cell loses the cursor.
 TEST_F(NameEntry, CursorWrapsAround) {
   struct Move {
-    int key, col, row;
+    Key key;
+    int col, row;
   };
-  const Move moves[] = {{kLeft, 21, 0}, {kUp, 21, 9}, {kRight, 0, 9}, {kDown, 0, 0}, {kDown, 0, 1}};
+  const Move moves[] = {{Key::Left, 21, 0}, {Key::Up, 21, 9}, {Key::Right, 0, 9}, {Key::Down, 0, 0}, {Key::Down, 0, 1}};
   int col = 0, row = 0;
   for (const Move& m : moves) {
     press(m.key);
@@ -66,12 +66,12 @@ TEST_F(NameEntry, CursorWrapsAround) {
 }
 
 TEST_F(NameEntry, CharactersAreAddedUpToFour) {
-  keys({kRight, kRight, kRight, kEnter});  // "ア"
+  keys({Key::Right, Key::Right, Key::Right, Key::Enter});  // "ア"
   EXPECT_EQ(g.heroName, "レンア");
-  keys({kLeft, kLeft, kEnter});  // "＊" is no character
+  keys({Key::Left, Key::Left, Key::Enter});  // "＊" is no character
   EXPECT_EQ(g.heroName, "レンア");
   EXPECT_EQ(takeSounds().back(), "Buzzer.wav");
-  keys({kLeft, kEnter, kEnter});  // the fifth is refused
+  keys({Key::Left, Key::Enter, Key::Enter});  // the fifth is refused
   EXPECT_EQ(g.heroName, "レンア字0");
   EXPECT_EQ(g.nameLength, 4);
   EXPECT_EQ(takeSounds(), (std::vector<std::string>{"select.wav", "Decision.wav", "Buzzer.wav"}));
@@ -84,16 +84,16 @@ TEST_F(NameEntry, MarkupLettersCannotBeChosen) {
   struct Case { const char* letter; bool chosen; };
   const Case cases[] = {{"Ｃ", false}, {"ｃ", false}, {"Ｓ", false}, {"ｓ", false}, {"Ｑ", false},
                         {"ｑ", false}, {"Ｐ", true},  {"＠", true},  {"Ａ", true}};
-  keys({kShift, kLeft, kLeft, kShift, kRight, kRight, kRight, kRight});  // an empty name, cell 4
+  keys({Key::Cancel, Key::Left, Key::Left, Key::Cancel, Key::Right, Key::Right, Key::Right, Key::Right});  // an empty name, cell 4
   takeSounds();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.letter);
     g.fontChars[4] = c.letter;
     EXPECT_EQ(gridChar(g, 0, 4, 0), c.chosen ? c.letter : "");
-    press(kEnter);
+    press(Key::Enter);
     EXPECT_EQ(g.heroName, c.chosen ? c.letter : "");
     EXPECT_EQ(takeSounds(), std::vector<std::string>{c.chosen ? "Decision.wav" : "Buzzer.wav"});
-    if (c.chosen) keys({kShift, kLeft, kShift});  // back to an empty name
+    if (c.chosen) keys({Key::Cancel, Key::Left, Key::Cancel});  // back to an empty name
     takeSounds();
   }
 }
@@ -101,14 +101,14 @@ TEST_F(NameEntry, MarkupLettersCannotBeChosen) {
 // Pages turn only in edit mode, wrap round over 0..10, and keep the cell;
 // a cell past the font table is blank.
 TEST_F(NameEntry, PagesTurnInEditModeOnly) {
-  press(kDown);
+  press(Key::Down);
   EXPECT_EQ(g.gridPage, 0);
   EXPECT_EQ(g.gridRow[0], 1);
-  keys({kShift, kUp});
+  keys({Key::Cancel, Key::Up});
   EXPECT_EQ(g.nameMode, 1);
   EXPECT_EQ(g.gridPage, 10);
   EXPECT_TRUE(cursorOn(0, 1));
-  keys({kDown, kDown});
+  keys({Key::Down, Key::Down});
   EXPECT_EQ(g.gridPage, 1);
   EXPECT_EQ(gridChar(g, 1, 0, 1), "字242");
   EXPECT_EQ(gridChar(g, 1, 0, 4), "");  // number 308: beyond the table
@@ -116,10 +116,10 @@ TEST_F(NameEntry, PagesTurnInEditModeOnly) {
 }
 
 TEST_F(NameEntry, EditModeAddsBlanksAndDeletes) {
-  keys({kShift, kRight, kRight, kRight});
+  keys({Key::Cancel, Key::Right, Key::Right, Key::Right});
   EXPECT_EQ(g.heroName, "レン  ");
   EXPECT_EQ(takeSounds(), (std::vector<std::string>{"select.wav", "select.wav", "select.wav", "Buzzer.wav"}));
-  keys({kLeft, kLeft, kLeft, kLeft, kLeft});
+  keys({Key::Left, Key::Left, Key::Left, Key::Left, Key::Left});
   EXPECT_EQ(g.heroName, "");
   EXPECT_EQ(g.nameLength, 0);
   EXPECT_EQ(takeSounds(), std::vector<std::string>{"Buzzer.wav"});
@@ -128,30 +128,30 @@ TEST_F(NameEntry, EditModeAddsBlanksAndDeletes) {
 // In the confirm mode the arrows do nothing; a name of blanks only is
 // refused; Shift goes back to choosing.
 TEST_F(NameEntry, ConfirmModeIsSilentAndRefusesBlankNames) {
-  keys({kShift, kLeft, kLeft, kRight, kRight, kRight, kRight, kEnter});
+  keys({Key::Cancel, Key::Left, Key::Left, Key::Right, Key::Right, Key::Right, Key::Right, Key::Enter});
   EXPECT_EQ(g.nameMode, 2);
   takeSounds();
-  keys({kUp, kDown, kLeft, kRight});
+  keys({Key::Up, Key::Down, Key::Left, Key::Right});
   EXPECT_EQ(g.heroName, "    ");
   EXPECT_EQ(g.gridPage, 0);
   EXPECT_EQ(g.gridCol[0], 0);
   EXPECT_TRUE(takeSounds().empty());
-  press(kEnter);
+  press(Key::Enter);
   EXPECT_EQ(takeSounds(), std::vector<std::string>{"Buzzer.wav"});
-  EXPECT_EQ(g.gameMode, 3);
-  press(kShift);
+  EXPECT_EQ(g.gameMode, Mode::Menu);
+  press(Key::Cancel);
   EXPECT_EQ(g.nameMode, 0);
 }
 
 // Two blanks and a letter make a name: the new game is set up and the
 // opening starts.
 TEST_F(NameEntry, ConfirmingStartsANewGameAndTheOpening) {
-  keys({kShift, kLeft, kLeft, kRight, kRight, kShift, kRight, kRight, kRight, kEnter});
+  keys({Key::Cancel, Key::Left, Key::Left, Key::Right, Key::Right, Key::Cancel, Key::Right, Key::Right, Key::Right, Key::Enter});
   EXPECT_EQ(g.heroName, "  ア");
-  keys({kShift, kEnter});
+  keys({Key::Cancel, Key::Enter});
   EXPECT_EQ(g.nameMode, 2);
-  press(kEnter);
-  EXPECT_EQ(g.gameMode, 4);
+  press(Key::Enter);
+  EXPECT_EQ(g.gameMode, Mode::Scene);
   EXPECT_EQ(g.sceneNo, 2);
   EXPECT_EQ(g.sceneStep, 1);
   EXPECT_EQ(g.memberName[0], "  ア");

@@ -1,4 +1,5 @@
 #include "persistence/save_file.h"
+#include "menus/windows.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,7 @@
 
 #include "data/game_tables.h"
 #include "field/map_files.h"
-#include "field/number_code.h"
+#include "core/number_code.h"
 #include "persistence/file_text.h"
 #include "persistence/save_list.h"
 #include "support/fake_platform.h"
@@ -179,7 +180,7 @@ TEST_F(SaveFile, ResumeEntersTheSavedMap) {
   g->mapNo = 5;
   g->playerX = 3;
   g->playerY = 4;
-  g->facing = 0;
+  g->facing = Facing::Up;
   ASSERT_TRUE(filesave(*g, "Save2"));
   std::string map = 数値TOデータ(0) + 数値TOデータ(8) + 数値TOデータ(8) + "\r\n";
   for (int r = 0; r < 8; ++r) map += std::string(16, '!') + "\r\n";
@@ -189,14 +190,14 @@ TEST_F(SaveFile, ResumeEntersTheSavedMap) {
   auto resumed = std::make_unique<GameState>();
   resumed->platform = &platform;
   resumed->fileCursor = 1;
-  resumed->facing = 3;
+  resumed->facing = Facing::Left;
   セーブファイル展開(*resumed);
   EXPECT_EQ(resumed->mapNo, 5);
   EXPECT_EQ(resumed->playerX, 3);  // the saved place, not a start position
   EXPECT_EQ(resumed->playerY, 4);
-  EXPECT_EQ(resumed->facing, 2);
+  EXPECT_EQ(resumed->facing, Facing::Down);
   EXPECT_EQ(resumed->tileMap[7][7], 98);  // "!!": the map was read
-  EXPECT_EQ(resumed->gameMode, 1);                // the field opens with a transition
+  EXPECT_EQ(resumed->gameMode, Mode::Transition);                // the field opens with a transition
   EXPECT_EQ(resumed->bgmFile, "midi\\ruin.mid");
 }
 
@@ -209,7 +210,7 @@ TEST_F(SaveFile, ResumingAFileThatDoesNotLoadIsRefused) {
   セーブファイル展開(*g);
   EXPECT_EQ(platform.calls.back(), "effectPlay se\\Buzzer.wav");
   EXPECT_EQ(g->mapNo, 9);
-  EXPECT_EQ(g->gameMode, 3);
+  EXPECT_EQ(g->gameMode, Mode::Menu);
   EXPECT_EQ(g->menuScreen, 5);
 }
 

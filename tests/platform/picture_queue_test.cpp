@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
 #include "platform/desktop_video.h"
 #include "presentation/screen.h"
 #include "presentation/surface_ops.h"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <sstream>
 
-#include "frame/game_state.h"
-#include "frame/startup.h"
+#include "core/game_state.h"
+#include "app/startup.h"
 #include "platform/headless_platform.h"
 #include "platform/runner.h"
 #include "platform/state_access.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <sstream>
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
 #include "midi_writer.h"
 #include "platform/headless_platform.h"
 #include "platform/runner.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
 #include "platform/state_access.h"
 
 namespace lv {

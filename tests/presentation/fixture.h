@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/game_state.h"
+#include "core/game_state.h"
 #include "presentation/surface_ops.h"
 #include "presentation/surfaces.h"
 #include "support/fake_platform.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "fixture.h"
-#include "presentation/encoding.h"
+#include "core/encoding.h"
 #include "presentation/text.h"
 
 namespace lv::test {

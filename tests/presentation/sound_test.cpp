@@ -97,11 +97,11 @@ TEST_F(Sound, EffectsPlayFromTheFileTableAndStopCutsThemOff) {
   g.seFile[0] = "Decision.wav";
   g.seFile[19] = "crash.wav";
   platform.files["se\\Decision.wav"] = "RIFF";
-  Soundpl(g, 0);
-  Soundpl(g, 19);  // no such file: logged once, the platform stays silent
-  Soundpl(g, 19);
-  Soundpl(g, 37);  // no entry: nothing to play, but the effect playing ends
-  Soundpl(g, 10000);
+  Soundpl(g, lv::Sound::Decision);
+  Soundpl(g, lv::Sound::Crash2);  // no such file: logged once, the platform stays silent
+  Soundpl(g, lv::Sound::Crash2);
+  Soundpl(g, static_cast<lv::Sound>(37));  // no entry: nothing to play, but the effect playing ends
+  Soundpl(g, static_cast<lv::Sound>(10000));
   Soundst(g);
   EXPECT_EQ(take(), (Calls{"effectPlay se\\Decision.wav", "effectPlay se\\crash.wav", "effectPlay se\\crash.wav",
                            "effectStop", "effectStop", "effectStop"}));

@@ -1,7 +1,7 @@
 #include "presentation/surfaces.h"
 
 #include "fixture.h"
-#include "frame/startup.h"
+#include "app/startup.h"
 #include "presentation/screen.h"
 
 namespace lv::test {

@@ -1,7 +1,7 @@
 #include "presentation/text.h"
 
 #include "fixture.h"
-#include "frame/startup.h"
+#include "app/startup.h"
 
 namespace lv::test {
 namespace {

@@ -21,7 +21,7 @@ int rightBar(const GameState& g) {
 }
 
 // Runs ticks until the mode changes from `mode`, at most `limit`; the count.
-int ticksWhile(GameState& g, int mode, int limit) {
+int ticksWhile(GameState& g, Mode mode, int limit) {
   int n = 0;
   while (g.gameMode == mode && n < limit) {
     total_Timer(g);
@@ -38,7 +38,7 @@ TEST(Quiz, ARunAsksTwentyDifferentQuestionsAndHandsBackToTheStory) {
     GameState& g = f.g;
     クイズ開始(g, set);
     ASSERT_EQ(g.menuScreen, 20);
-    ASSERT_EQ(g.gameMode, 3);
+    ASSERT_EQ(g.gameMode, Mode::Menu);
     std::set<int> asked;
     for (int q = 1; q <= 20; ++q) {
       ASSERT_EQ(g.questionNo, q);
@@ -46,13 +46,13 @@ TEST(Quiz, ARunAsksTwentyDifferentQuestionsAndHandsBackToTheStory) {
       // Right answers on odd questions, wrong ones on even.
       const int right = rightBar(g);
       g.answerCursor = q % 2 == 1 ? right : (right + 1) % 4;
-      f.press(F::kEnter);
-      ASSERT_EQ(g.gameMode, 8);
-      ticksWhile(g, 8, 100);
+      f.press(Key::Enter);
+      ASSERT_EQ(g.gameMode, Mode::TimedWait);
+      ticksWhile(g, Mode::TimedWait, 100);
     }
     EXPECT_EQ(asked.size(), 20u);
     EXPECT_EQ(g.correctCount, 10);
-    EXPECT_EQ(g.gameMode, 4);
+    EXPECT_EQ(g.gameMode, Mode::Scene);
     EXPECT_EQ(g.sceneNo, set == 0 ? 36 : 38);
     EXPECT_FALSE(g.Msgbx2.visible);
     EXPECT_FALSE(g.quiztim.visible);
@@ -81,14 +81,14 @@ TEST(Quiz, TimeRunsOutAfterSixAndAHalfSeconds) {
   GameState& g = f.g;
   クイズ開始(g, 0);
   f.takeSounds();
-  const int ticks = ticksWhile(g, 3, 2000);
+  const int ticks = ticksWhile(g, Mode::Menu, 2000);
   EXPECT_EQ(ticks, 652);  // the 652nd tick finds 0.99 seconds left, shown as 0
-  EXPECT_EQ(g.gameMode, 8);
+  EXPECT_EQ(g.gameMode, Mode::TimedWait);
   EXPECT_EQ(g.quizSecondsShown, 0);
   EXPECT_EQ(f.takeSounds(), std::vector<std::string>{"Buzzer.wav"});
   EXPECT_EQ(g.correctCount, 0);
-  EXPECT_EQ(ticksWhile(g, 8, 100), 8);  // 38 hundredths, 5 a tick
-  EXPECT_EQ(g.gameMode, 3);
+  EXPECT_EQ(ticksWhile(g, Mode::TimedWait, 100), 8);  // 38 hundredths, 5 a tick
+  EXPECT_EQ(g.gameMode, Mode::Menu);
   EXPECT_EQ(g.questionNo, 2);
   EXPECT_EQ(g.quizTime, 750);
 }
@@ -97,9 +97,9 @@ TEST(Quiz, TimeRunsOutAfterSixAndAHalfSeconds) {
 TEST(Quiz, CursorStaysWithinTheFourBars) {
   F f;
   クイズ開始(f.g, 1);
-  f.press(F::kUp);
+  f.press(Key::Up);
   EXPECT_EQ(f.g.answerCursor, 0);
-  for (int k = 0; k < 5; ++k) f.press(F::kDown);
+  for (int k = 0; k < 5; ++k) f.press(Key::Down);
   EXPECT_EQ(f.g.answerCursor, 3);
 }
 

@@ -7,7 +7,9 @@
 #include "menus/field_items.h"
 #include "menus/field_magic.h"
 #include "menus/shops.h"
+#include "menus/party.h"
 #include "menus/windows.h"
+#include "field/key_wait.h"
 #include "services_fixture.h"
 
 namespace lv::test {
@@ -19,7 +21,7 @@ void openItems(ServicesFixture& f, std::vector<int> items) {
   for (std::size_t i = 0; i < items.size(); ++i) f.g.inventory[i] = items[i];
   f.g.commandCursor = 0;
   f.g.menuScreen = 1;
-  f.press(ServicesFixture::kEnter);
+  f.press(Key::Enter);
   ASSERT_EQ(f.g.menuScreen, 3);
   f.takeSounds();
 }
@@ -30,23 +32,23 @@ void openItems(ServicesFixture& f, std::vector<int> items) {
 TEST(FieldItems, HealingItemNeedsSomeoneHurtAndOnlyTheHurtCanBeChosen) {
   ServicesFixture f;
   openItems(f, {1});
-  f.press(ServicesFixture::kEnter);
+  f.press(Key::Enter);
   EXPECT_EQ(f.g.menuScreen, 3);
   EXPECT_EQ(f.takeSounds(), std::vector<std::string>{"Buzzer.wav"});
   EXPECT_FALSE(f.g.whto.visible);
 
   f.g.hp[1] = 50;
-  f.press(ServicesFixture::kEnter);
+  f.press(Key::Enter);
   ASSERT_EQ(f.g.menuScreen, 8);
   EXPECT_TRUE(f.g.whto.visible);
   EXPECT_EQ(f.g.whto.height, 32 * 3);  // the drawing area: the frame lies outside
   EXPECT_EQ(f.g.whto.width, 161);
-  f.press(ServicesFixture::kEnter);  // the hero is not hurt
+  f.press(Key::Enter);  // the hero is not hurt
   EXPECT_EQ(f.g.menuScreen, 8);
   EXPECT_EQ(f.takeSounds(), std::vector<std::string>{"Buzzer.wav"});
-  f.press(ServicesFixture::kDown);
+  f.press(Key::Down);
   f.takeSounds();
-  f.press(ServicesFixture::kEnter);
+  f.press(Key::Enter);
   EXPECT_EQ(f.g.hp[1], 66);
   EXPECT_EQ(f.count(1), 0);
   EXPECT_EQ(f.g.menuScreen, 3);
@@ -68,7 +70,7 @@ TEST(FieldItems, FullRecoveryIgnoresMembersWhoHaveNotJoined) {
       f.g.mp[m] = 0;
     }
     openItems(f, {item});
-    f.press(ServicesFixture::kEnter);
+    f.press(Key::Enter);
     EXPECT_EQ(f.g.menuScreen, 3);
     EXPECT_EQ(f.takeSounds(), std::vector<std::string>{"Buzzer.wav"});
     EXPECT_EQ(f.count(item), 1);
@@ -121,15 +123,15 @@ TEST(Windows, ListsSizedWhenOpenedTakeTheirDrawingArea) {
 TEST(FieldItems, DrinkRestoresMpOnlyWhereItIsShort) {
   ServicesFixture f;
   openItems(f, {41});
-  f.press(ServicesFixture::kEnter);
+  f.press(Key::Enter);
   EXPECT_EQ(f.g.menuScreen, 3);
   f.g.mp[2] = 1;
-  f.press(ServicesFixture::kEnter);
+  f.press(Key::Enter);
   ASSERT_EQ(f.g.menuScreen, 8);
   EXPECT_EQ(f.g.whoBlocked[0], 1);
   EXPECT_EQ(f.g.whoBlocked[2], 0);
   f.g.whoCursor = 2;
-  f.press(ServicesFixture::kEnter);
+  f.press(Key::Enter);
   EXPECT_EQ(f.g.mp[2], 40);
 }
 
@@ -140,25 +142,25 @@ TEST(FieldItems, EquippingSwapsThroughTheSlot) {
   ServicesFixture f;
   openItems(f, {1, 16});  // the list is tidied: potion first, then the weapon
   f.g.itemRow = 1;
-  f.press(ServicesFixture::kEnter);
+  f.press(Key::Enter);
   ASSERT_EQ(f.g.menuScreen, 8);
-  f.press(ServicesFixture::kEnter);  // on the hero, who has nothing
+  f.press(Key::Enter);  // on the hero, who has nothing
   EXPECT_EQ(f.g.weaponId[0], 3);
   EXPECT_EQ(f.count(16), 0);
   EXPECT_EQ(f.g.menuScreen, 3);
 
   f.g.inventory[1] = 15;
   f.g.itemRow = 1;
-  f.press(ServicesFixture::kEnter);
-  f.press(ServicesFixture::kEnter);
+  f.press(Key::Enter);
+  f.press(Key::Enter);
   EXPECT_EQ(f.g.weaponId[0], 1);
   EXPECT_EQ(f.g.inventory[1], 16);  // the old weapon is back in the bag
   f.takeSounds();
 
   f.g.inventory[2] = 31;  // armour 6, only the first companion may wear it
   f.g.itemRow = 2;
-  f.press(ServicesFixture::kEnter);
-  f.press(ServicesFixture::kEnter);
+  f.press(Key::Enter);
+  f.press(Key::Enter);
   EXPECT_EQ(f.g.armorId[0], 0);
   EXPECT_EQ(f.count(31), 1);
   EXPECT_EQ(f.g.menuScreen, 3);
@@ -173,9 +175,9 @@ struct Caster {
     f.g.spellCount[0] = 1;
     f.g.menuScreen = 4;
     f.g.magicTypeCursor = 0;
-    f.press(ServicesFixture::kEnter);
+    f.press(Key::Enter);
     ASSERT_EQ(f.g.menuScreen, 9);
-    f.press(ServicesFixture::kEnter);
+    f.press(Key::Enter);
     ASSERT_EQ(f.g.menuScreen, 22);
     f.takeSounds();
   }
@@ -192,15 +194,15 @@ TEST(FieldMagic, CostIsCheckedWithoutTheAccessoryAndPartyHealSkipsStatues) {
   g.hp[1] = 10;
   g.accessoryId[0] = 5;
   c.open(cost - 1);
-  c.f.press(ServicesFixture::kEnter);
+  c.f.press(Key::Enter);
   EXPECT_EQ(c.f.takeSounds(), std::vector<std::string>{"Buzzer.wav"});
   EXPECT_EQ(g.menuScreen, 22);
 
   g.mp[0] = cost;
-  c.f.press(ServicesFixture::kEnter);
+  c.f.press(Key::Enter);
   ASSERT_EQ(g.menuScreen, 8);
   g.whoCursor = 1;
-  c.f.press(ServicesFixture::kEnter);
+  c.f.press(Key::Enter);
   EXPECT_EQ(g.hp[1], std::min(100, 10 + g.spellPower[spell]));
   EXPECT_EQ(g.mp[0], 1);  // the accessory saved one MP
   EXPECT_EQ(g.menuScreen, 22);
@@ -229,18 +231,18 @@ TEST(FieldMagic, TheCasterChoiceComesBackWithItsOwnGreys) {
   g.hp[1] = g.hp[2] = 10;
   g.ailment[2] = 2;
   c.open(40);
-  c.f.press(ServicesFixture::kEnter);
+  c.f.press(Key::Enter);
   ASSERT_EQ(g.menuScreen, 8);
   EXPECT_EQ(g.whoBlocked, (std::array<int, 4>{1, 0, 0, 1}));
-  c.f.press(ServicesFixture::kShift);
+  c.f.press(Key::Cancel);
   ASSERT_EQ(g.menuScreen, 22);
-  c.f.press(ServicesFixture::kShift);
+  c.f.press(Key::Cancel);
   ASSERT_EQ(g.menuScreen, 9);
   EXPECT_EQ(g.whoBlocked, (std::array<int, 4>{0, 1, 1, 1}));
   EXPECT_EQ(g.memberBlocked, g.whoBlocked);  // and drawn so
   EXPECT_EQ(g.whoCursor, 0);
   c.f.takeSounds();
-  c.f.press(ServicesFixture::kEnter);
+  c.f.press(Key::Enter);
   EXPECT_EQ(g.menuScreen, 22);
   EXPECT_TRUE(c.f.takeSounds().empty());
 }
@@ -255,17 +257,17 @@ TEST(FieldMagic, SecretArtsCallTheBoatAndBreakWalls) {
   g.artLearned = {1, 1, 0, 0};
   g.menuScreen = 4;
   g.magicTypeCursor = 1;
-  f.press(ServicesFixture::kEnter);
+  f.press(Key::Enter);
   ASSERT_EQ(g.menuScreen, 9);
   EXPECT_EQ(g.whoBlocked[2], 1);  // the third member has no art
-  f.press(ServicesFixture::kEnter);
+  f.press(Key::Enter);
   EXPECT_EQ(g.boatState, 1);
-  EXPECT_EQ(g.gameMode, 5);
+  EXPECT_EQ(g.gameMode, Mode::Field);
 
   g.mapNo = 14;
   g.playerX = 10;
   g.playerY = 10;
-  g.facing = 2;
+  g.facing = Facing::Down;
   g.slotX[7] = 10;
   g.slotY[7] = 12;  // not in front
   special(g, 1);
@@ -275,7 +277,7 @@ TEST(FieldMagic, SecretArtsCallTheBoatAndBreakWalls) {
   special(g, 1);
   EXPECT_EQ(g.wallBroken[1], 1);
   EXPECT_EQ(f.takeSounds(), std::vector<std::string>{"EXPLOSIO.wav"});
-  EXPECT_EQ(g.gameMode, 5);
+  EXPECT_EQ(g.gameMode, Mode::Field);
 }
 
 // The valuables window waits for a key and then the command menu is back.
@@ -283,13 +285,13 @@ TEST(FieldMenu, ValuablesWaitForAKeyThenTheMenuIsBack) {
   ServicesFixture f;
   f.g.menuScreen = 1;
   f.g.commandCursor = 2;
-  f.press(ServicesFixture::kEnter);
+  f.press(Key::Enter);
   EXPECT_TRUE(f.g.import.visible);
-  EXPECT_EQ(f.g.gameMode, 2);
-  f.g.keyCode = ServicesFixture::kEnter;
+  EXPECT_EQ(f.g.gameMode, Mode::KeyWait);
+  f.g.keyCode = Key::Enter;
   kwtt(f.g);
   EXPECT_FALSE(f.g.import.visible);
-  EXPECT_EQ(f.g.gameMode, 3);
+  EXPECT_EQ(f.g.gameMode, Mode::Menu);
   EXPECT_EQ(f.g.menuScreen, 1);
 }
 
@@ -308,13 +310,13 @@ TEST(FieldItems, WarpStatueListsTheKnownPlacesAndIsUsedUp) {
   f.g.warpStart[1] = 0;
   openItems(f, {1, 43});
   f.g.itemRow = 1;
-  f.press(ServicesFixture::kEnter);
+  f.press(Key::Enter);
   ASSERT_EQ(f.g.menuScreen, 11);
   EXPECT_EQ(f.g.Warpch.height, 32 * 4);
   EXPECT_EQ(f.g.Warpch.width, 256);
   EXPECT_EQ(f.g.itemAccepted, 0);
-  f.press(ServicesFixture::kDown);
-  f.press(ServicesFixture::kEnter);
+  f.press(Key::Down);
+  f.press(Key::Enter);
   EXPECT_EQ(f.g.mapNo, 24);
   EXPECT_EQ(f.count(43), 0);
   EXPECT_EQ(f.count(1), 1);
@@ -333,18 +335,18 @@ TEST(FieldMenu, StatusScreenOfAFullyGrownMemberAndBackToWalking) {
     g.level[0] = level;
     g.menuScreen = 1;
     g.commandCursor = 3;
-    f.press(ServicesFixture::kEnter);
+    f.press(Key::Enter);
     ASSERT_EQ(g.menuScreen, 9);
-    f.press(ServicesFixture::kEnter);
-    EXPECT_EQ(g.gameMode, 2);
+    f.press(Key::Enter);
+    EXPECT_EQ(g.gameMode, Mode::KeyWait);
     EXPECT_TRUE(g.Chface1.visible);
     bool rowDrawn = false;  // the あと line, y 224..255
     for (int y = 224; y < 256; ++y)
       for (int x = 0; x < 736; ++x) rowDrawn |= ServicesFixture::at(g.Buffer1, x, y) != kBlack;
     EXPECT_EQ(rowDrawn, level == 63) << level;
-    g.keyCode = ServicesFixture::kEnter;
+    g.keyCode = Key::Enter;
     kwtt(g);
-    EXPECT_EQ(g.gameMode, 5);
+    EXPECT_EQ(g.gameMode, Mode::Field);
     EXPECT_EQ(g.commandCursor, 0);
     EXPECT_FALSE(g.Chface1.visible);
   }

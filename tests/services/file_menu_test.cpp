@@ -11,10 +11,10 @@ using F = ServicesFixture;
 
 // Opens the save (command row 4) or load (row 5) list from the command menu.
 void openFiles(F& f, int row) {
-  f.g.gameMode = 3;
+  f.g.gameMode = Mode::Menu;
   f.g.menuScreen = 1;
   f.g.commandCursor = row;
-  f.press(F::kEnter);
+  f.press(Key::Enter);
   ASSERT_EQ(f.g.menuScreen, row == 4 ? 7 : 6);
 }
 
@@ -35,8 +35,8 @@ TEST(FileMenu, SaveThenLoadRestoresTheGameByteForByte) {
   g.storyFlag[3] = 1;
   g.warpCount = 6;
   openFiles(f, 4);
-  f.press(F::kEnter);  // slot 1
-  EXPECT_EQ(g.gameMode, 5);
+  f.press(Key::Enter);  // slot 1
+  EXPECT_EQ(g.gameMode, Mode::Field);
   ASSERT_EQ(f.platform.files.count("Save1"), 1u);
   EXPECT_EQ(g.saveMap[0], 24);
   EXPECT_EQ(g.saveLevel[0], 12);
@@ -48,8 +48,8 @@ TEST(FileMenu, SaveThenLoadRestoresTheGameByteForByte) {
   g.storyFlag[3] = 0;
   g.playerX = 3;
   openFiles(f, 5);
-  f.press(F::kEnter);
-  EXPECT_EQ(g.gameMode, 1);  // the load follows the closing transition
+  f.press(Key::Enter);
+  EXPECT_EQ(g.gameMode, Mode::Transition);  // the load follows the closing transition
   f.serve();
   EXPECT_EQ(g.gold, 4321);
   EXPECT_EQ(g.inventory[0], 13);
@@ -58,8 +58,8 @@ TEST(FileMenu, SaveThenLoadRestoresTheGameByteForByte) {
   EXPECT_EQ(g.playerX, 12);
 
   openFiles(f, 4);
-  f.press(F::kDown);
-  f.press(F::kEnter);  // slot 2
+  f.press(Key::Down);
+  f.press(Key::Enter);  // slot 2
   EXPECT_EQ(f.platform.files["Save2"], saved);
 }
 
@@ -69,10 +69,10 @@ TEST(FileMenu, AnEmptySlotIsRefusedOnTheLoadList) {
   for (int k = 0; k < 3; ++k) f.g.saveMap[k] = kEmptySaveSlot;
   openFiles(f, 5);
   f.takeSounds();
-  f.press(F::kEnter);
+  f.press(Key::Enter);
   EXPECT_EQ(f.takeSounds(), std::vector<std::string>{"Buzzer.wav"});
   EXPECT_EQ(f.g.menuScreen, 6);
-  EXPECT_EQ(f.g.gameMode, 3);
+  EXPECT_EQ(f.g.gameMode, Mode::Menu);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ TEST(Inns, FirstTownInnForThree) {
     f.g.hp[1] = 3;
     f.g.ailment[2] = 1;
     f.visit(9);
-    EXPECT_EQ(f.g.gameMode, 5);
+    EXPECT_EQ(f.g.gameMode, Mode::Field);
     if (gold == 384) {
       EXPECT_EQ(f.g.gold, 0);
       EXPECT_EQ(f.g.hp[1], 100);
@@ -40,14 +40,14 @@ TEST(Ports, ShopShiftReturnsToThePortChoice) {
   ASSERT_EQ(f.g.menuScreen, 10);
   EXPECT_EQ(f.g.choice2.height, 32 * 3);  // the drawing area: the frame lies outside
   EXPECT_EQ(f.g.choice2.width, 192);
-  f.key(F::kEnter);  // 買い物に来た
+  f.key(Key::Enter);  // 買い物に来た
   ASSERT_EQ(f.g.menuScreen, 13);
   EXPECT_EQ(f.g.shopNo, 6);
-  f.key(F::kShift);
+  f.key(Key::Cancel);
   EXPECT_EQ(f.g.menuScreen, 10);
   EXPECT_TRUE(f.g.choice2.visible);
-  f.key(F::kShift);
-  EXPECT_EQ(f.g.gameMode, 5);
+  f.key(Key::Cancel);
+  EXPECT_EQ(f.g.gameMode, Mode::Field);
   EXPECT_EQ(f.g.startIndex, 1);
 }
 
@@ -61,14 +61,14 @@ TEST(Ports, ThePortThanksOnlyForItsOwnSales) {
   f.visit(14);
   ASSERT_EQ(f.g.menuScreen, 10);
   EXPECT_EQ(f.g.boughtFlag, 0);
-  f.key(F::kEnter);  // 買い物に来た
+  f.key(Key::Enter);  // 買い物に来た
   ASSERT_EQ(f.g.menuScreen, 13);
-  f.key(F::kEnter);  // 買う
+  f.key(Key::Enter);  // 買う
   ASSERT_EQ(f.g.menuScreen, 19);
-  f.key(F::kEnter);
+  f.key(Key::Enter);
   EXPECT_EQ(f.g.boughtFlag, 1);
-  f.key(F::kShift);
-  f.key(F::kShift);
+  f.key(Key::Cancel);
+  f.key(Key::Cancel);
   ASSERT_EQ(f.g.menuScreen, 10);
   EXPECT_EQ(f.g.boughtFlag, 1);
 }
@@ -81,8 +81,8 @@ TEST(Ports, BoatCrossings) {
   f.g.warpCount = 3;
   f.g.gold = 480;
   f.visit(14);
-  f.key(F::kDown);
-  f.key(F::kEnter);  // 船を借りたい
+  f.key(Key::Down);
+  f.key(Key::Enter);  // 船を借りたい
   EXPECT_EQ(f.g.gold, 0);
   EXPECT_EQ(f.g.mapNo, 24);
   EXPECT_EQ(f.g.warpCount, 6);
@@ -91,16 +91,16 @@ TEST(Ports, BoatCrossings) {
   f.g.gold = 479;
   f.visit(19);
   ASSERT_EQ(f.g.menuScreen, 10);
-  f.key(F::kEnter);
+  f.key(Key::Enter);
   EXPECT_EQ(f.g.gold, 479);
-  EXPECT_EQ(f.g.gameMode, 5);
+  EXPECT_EQ(f.g.gameMode, Mode::Field);
   EXPECT_EQ(f.g.mapNo, 24);
 
   f.g.gold = 480;
   f.g.crystalHeld[0] = 1;
   f.visit(19);
-  f.key(F::kEnter);
-  EXPECT_EQ(f.g.gameMode, 4);
+  f.key(Key::Enter);
+  EXPECT_EQ(f.g.gameMode, Mode::Scene);
   EXPECT_EQ(f.g.sceneNo, 21);
 }
 

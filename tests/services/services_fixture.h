@@ -8,8 +8,9 @@
 
 #include "../menus/menu_fixture.h"
 #include "data/game_tables.h"
-#include "frame/main_loop.h"
-#include "frame/startup.h"
+#include "core/mode_switch.h"
+#include "app/main_loop.h"
+#include "app/startup.h"
 #include "menus/dispatcher.h"
 
 namespace lv::test {
@@ -35,7 +36,7 @@ struct ServicesFixture : MenuFixture {
     for (const char* f : {"scenario", "quiz", "staffroll", "names"})
       platform.files[std::string("text\\") + f + ".txt"] = sourceFile(std::string("content/text/") + f + ".txt");
     fillSpeedTables(g);
-    g.keyWaitNext = 1;
+    g.keyWaitNext = AfterKey::NextStep;
     setFixedNames(g);
     メインデータ展開(g);
     buildMemberSpellLists(g);
@@ -57,16 +58,15 @@ struct ServicesFixture : MenuFixture {
   }
 
   // Keys as the key events store them.
-  static constexpr int kUp = 2, kDown = 4, kEnter = 5, kShift = 6;
 
   // Runs ticks, pressing Enter whenever a scene waits for a key and letting
   // every tune end at once, until the game is in a menu, on the field or in
   // a story scene (or `limit` ticks have passed).
   void serve(int limit = 5000) {
     for (int t = 0; t < limit; ++t) {
-      if (g.gameMode == 3 || g.gameMode == 5 || g.gameMode == 4) return;
+      if (g.gameMode == Mode::Menu || g.gameMode == Mode::Field || g.gameMode == Mode::Scene) return;
       g.bgmOpen = false;
-      if (g.gameMode == 6) g.keyCode = kEnter;
+      if (g.gameMode == Mode::Service) g.keyCode = Key::Enter;
       total_Timer(g);
     }
   }
@@ -78,8 +78,8 @@ struct ServicesFixture : MenuFixture {
   }
 
   // One key on the menu on show, then the scene it starts, if any.
-  void key(int k) {
-    ASSERT_EQ(g.gameMode, 3);
+  void key(Key k) {
+    ASSERT_EQ(g.gameMode, Mode::Menu);
     press(k);
     serve();
   }

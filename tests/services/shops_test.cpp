@@ -21,7 +21,7 @@ void toGoods(F& f) {
   f.visit(1);
   ASSERT_EQ(f.g.menuScreen, 13);
   EXPECT_EQ(f.g.shopNo, 0);
-  f.key(F::kEnter);
+  f.key(Key::Enter);
   ASSERT_EQ(f.g.menuScreen, 19);
   EXPECT_EQ(f.g.Items.height, 32 * 3);  // the drawing area: the frame lies outside
   EXPECT_EQ(f.g.Items.width, 421);
@@ -33,20 +33,20 @@ void toGoods(F& f) {
 TEST(Shops, BuyingWithExactlyThePriceAndThenTooLittle) {
   F f;
   toGoods(f);
-  f.key(F::kDown);  // the second goods, item 4
+  f.key(Key::Down);  // the second goods, item 4
   const int price = f.g.itemPrice[4];
   f.g.gold = price;
-  f.key(F::kEnter);
+  f.key(Key::Enter);
   EXPECT_EQ(f.g.gold, 0);
   EXPECT_EQ(f.count(4), 1);
   EXPECT_EQ(f.g.boughtFlag, 1);
   EXPECT_TRUE(played(f, "redister.wav"));
 
-  f.press(F::kEnter);
-  EXPECT_EQ(f.g.gameMode, 6);
+  f.press(Key::Enter);
+  EXPECT_EQ(f.g.gameMode, Mode::Service);
   EXPECT_EQ(f.g.serviceNo, 34);
   f.serve();
-  EXPECT_EQ(f.g.gameMode, 3);
+  EXPECT_EQ(f.g.gameMode, Mode::Menu);
   EXPECT_EQ(f.g.menuScreen, 19);
   EXPECT_EQ(f.g.stockCursor, 1);
   EXPECT_EQ(f.count(4), 1);
@@ -60,7 +60,7 @@ TEST(Shops, AFullBagTakesNoGold) {
   toGoods(f);
   f.g.inventory.fill(7);
   f.g.gold = 5000;
-  f.press(F::kEnter);
+  f.press(Key::Enter);
   EXPECT_EQ(f.g.serviceNo, 35);
   f.serve();
   EXPECT_EQ(f.g.gold, 5000);
@@ -77,18 +77,18 @@ TEST(Shops, SellingPaysHalfRoundedDown) {
   f.g.inventory[1] = 15;  // 10 gold
   f.g.gold = 0;
   f.visit(1);
-  f.key(F::kDown);
-  f.key(F::kEnter);
+  f.key(Key::Down);
+  f.key(Key::Enter);
   ASSERT_EQ(f.g.menuScreen, 14);
-  f.key(F::kEnter);
+  f.key(Key::Enter);
   EXPECT_EQ(f.g.gold, 94);
   EXPECT_EQ(f.g.inventory[0], 0);
   EXPECT_EQ(f.g.inventory[1], 15);  // not tidied
   f.takeSounds();
-  f.key(F::kEnter);
+  f.key(Key::Enter);
   EXPECT_EQ(f.takeSounds(), std::vector<std::string>{"Buzzer.wav"});
-  f.key(F::kDown);
-  f.key(F::kEnter);
+  f.key(Key::Down);
+  f.key(Key::Enter);
   EXPECT_EQ(f.g.gold, 99);
   EXPECT_EQ(f.g.boughtFlag, 0);
 }
@@ -101,15 +101,15 @@ TEST(Shops, FarewellLineFollowsAnyPurchaseAndLeavesAtTheExit) {
     F f;
     f.visit(1);
     f.g.boughtFlag = bought ? 1 : 0;
-    f.press(F::kShift);
+    f.press(Key::Cancel);
     ASSERT_EQ(f.g.serviceNo, 2);
     total_Timer(f.g);
     total_Timer(f.g);
     EXPECT_EQ(f.g.sceneStep, bought ? 5 : 2);
     f.serve();
-    EXPECT_EQ(f.g.gameMode, 5);
+    EXPECT_EQ(f.g.gameMode, Mode::Field);
     EXPECT_EQ(f.g.startIndex, 2);
-    EXPECT_EQ(f.g.facing, 2);
+    EXPECT_EQ(f.g.facing, Facing::Down);
   }
 }
 

@@ -42,13 +42,13 @@ TEST(AllScenes, EveryScriptEndsFromAnyStory) {
       f.g.rollTicks = {10, 10, 47};
       evttr(f.g, scene);
       int ticks = 0;
-      for (; f.g.gameMode == 4 && ticks < 5000; ++ticks) {
-        f.g.keyCode = kEnter;
+      for (; f.g.gameMode == Mode::Scene && ticks < 5000; ++ticks) {
+        f.g.keyCode = Key::Enter;
         total_Timer(f.g);
         f.platform.musicMode = "stopped";  // every piece reaches its end at once
         Timer1_Timer(f.g);
       }
-      EXPECT_NE(f.g.gameMode, 4) << "scene " << scene << " stuck at step " << f.g.sceneStep;
+      EXPECT_NE(f.g.gameMode, Mode::Scene) << "scene " << scene << " stuck at step " << f.g.sceneStep;
       for (const auto& line : f.platform.logLines)
         EXPECT_EQ(line.find("jumps"), std::string::npos) << "scene " << scene << ": " << line;
     }

@@ -14,7 +14,7 @@ TEST(SkyPub, FirstVisitThenNewsOfTheWindCrystal) {
   f.play(31);
   EXPECT_EQ(f.lines(), cells(14, 3, 6));
   EXPECT_EQ(f.g.storyFlag[4], 1);
-  expectField(f, 38, 4, 2);
+  expectField(f, 38, 4, Facing::Down);
   f.play(31);
   EXPECT_EQ(f.lines(), cells(14, 7, 7));
   f.g.crystalHeld[2] = 1;
@@ -34,10 +34,10 @@ TEST(Harpy, BattleThenTheWindCrystal) {
   EXPECT_EQ(f.lines(), cells(14, 20, 22));
   EXPECT_EQ(f.g.bossBeaten[5], 1);
   EXPECT_EQ(f.g.crystalHeld[2], 1);
-  expectField(f, 44, 1, 2);
+  expectField(f, 44, 1, Facing::Down);
   f.play(32);
   EXPECT_EQ(f.lines(), cells(14, 23, 23));
-  expectField(f, 44, 1, 2);
+  expectField(f, 44, 1, Facing::Down);
 }
 
 TEST(LastTent, HealsOnEveryVisit) {
@@ -51,7 +51,7 @@ TEST(LastTent, HealsOnEveryVisit) {
   EXPECT_NE(std::find(t.begin(), t.end(), "sound 8"), t.end());
   EXPECT_EQ(f.g.hp[3], f.g.maxHp[3]);
   EXPECT_EQ(f.g.storyFlag[9], 1);
-  expectField(f, 47, 1, 2);
+  expectField(f, 47, 1, Facing::Down);
   f.play(34);
   t = f.trace();
   EXPECT_EQ(SceneFixture::linesOf(t), join({cells(15, 4, 5)}));
@@ -73,7 +73,7 @@ TEST(QuizMasters, FirstVisitStartsTheQuizLaterOnesAskAgainUntilPassed) {
     f.play(m.scene);
     EXPECT_EQ(f.lines(), m.first);
     EXPECT_EQ(f.g.storyFlag[static_cast<std::size_t>(m.flag)], 1);
-    EXPECT_EQ(f.g.gameMode, 3);
+    EXPECT_EQ(f.g.gameMode, Mode::Menu);
     EXPECT_EQ(f.g.menuScreen, 20);
     EXPECT_EQ(f.g.quizSet, m.set);
     EXPECT_FALSE(f.g.msgbx.visible);
@@ -85,7 +85,7 @@ TEST(QuizMasters, FirstVisitStartsTheQuizLaterOnesAskAgainUntilPassed) {
     f.g.questFlag[static_cast<std::size_t>(m.quest)] = 1;
     f.play(m.scene);
     EXPECT_EQ(f.lines(), m.cleared);
-    expectField(f, 50, 1, 2);
+    expectField(f, 50, 1, Facing::Down);
   }
 }
 
@@ -96,10 +96,11 @@ TEST(QuizResult, SixteenCorrectPass) {
     int scene, quest, correct;
     const char* line;
     const char* jingle;
-    int passed, facing;
+    int passed;
+    Facing facing;
   } cases[] = {
-      {36, 2, 16, "15-14", "♪fanfale", 1, 1}, {36, 2, 15, "15-13", "♪mistake", 0, 1},
-      {38, 3, 20, "15-20", "♪fanfale", 1, 2}, {38, 3, 0, "15-19", "♪mistake", 0, 2},
+      {36, 2, 16, "15-14", "♪fanfale", 1, Facing::Right}, {36, 2, 15, "15-13", "♪mistake", 0, Facing::Right},
+      {38, 3, 20, "15-20", "♪fanfale", 1, Facing::Down},  {38, 3, 0, "15-19", "♪mistake", 0, Facing::Down},
   };
   for (const auto& c : cases) {
     SceneFixture f;
@@ -107,11 +108,11 @@ TEST(QuizResult, SixteenCorrectPass) {
     f.g.correctCount = c.correct;
     evttr(f.g, c.scene);
     for (int i = 0; i < 50; ++i) {
-      f.g.keyCode = kEnter;
+      f.g.keyCode = Key::Enter;
       total_Timer(f.g);
       Timer1_Timer(f.g);
     }
-    EXPECT_EQ(f.g.gameMode, 4) << "waits for the jingle";
+    EXPECT_EQ(f.g.gameMode, Mode::Scene) << "waits for the jingle";
     f.platform.musicMode = "stopped";
     Timer1_Timer(f.g);
     f.resume();
@@ -137,7 +138,7 @@ TEST(CastleBosses, BattlesAndTheirAftermath) {
   f.play(40);
   EXPECT_EQ(f.lines(), cells(15, 28, 31));
   EXPECT_EQ(f.g.bossBeaten[6], 1);
-  expectField(f, 54, 0, 1);
+  expectField(f, 54, 0, Facing::Right);
 
   f.play(41);
   EXPECT_EQ(f.lines(), cells(15, 32, 39));
@@ -145,10 +146,10 @@ TEST(CastleBosses, BattlesAndTheirAftermath) {
   f.play(42);
   EXPECT_EQ(f.lines(), cells(15, 40, 50));
   EXPECT_EQ(f.g.bossBeaten[7], 1);
-  expectField(f, 54, 1, 2);
+  expectField(f, 54, 1, Facing::Down);
   f.play(41);
   EXPECT_EQ(f.lines(), cells(15, 6, 6));
-  expectField(f, 54, 1, 2);
+  expectField(f, 54, 1, Facing::Down);
 
   f.play(43);
   EXPECT_EQ(f.lines(), cells(15, 51, 54));
@@ -168,7 +169,7 @@ TEST(Ending, EveryLineThenTheStaffRoll) {
   const std::vector<std::string> expected = {"[roof3]",  "[roof4]",   "[escape1]", "[escape2]",
                                              "[ending]", "[ending2]", "[ending3]", "[ending4]"};
   EXPECT_EQ(pictures, expected);
-  EXPECT_EQ(f.g.gameMode, 7);
+  EXPECT_EQ(f.g.gameMode, Mode::StaffRoll);
   EXPECT_EQ(f.g.bgmFile, "midi\\lacanpa.mid");
   EXPECT_FALSE(f.g.msgbx.visible);
 }

@@ -25,7 +25,7 @@ TEST(ChinaPub, TheKeeperThanksOnceForTheTower) {
     f.play(8);
     EXPECT_EQ(f.lines(), c.lines) << c.party << " " << c.flag;
     EXPECT_EQ(f.g.storyFlag[2], c.flagAfter);
-    expectField(f, 12, 2, 2);
+    expectField(f, 12, 2, Facing::Down);
   }
 }
 
@@ -55,7 +55,7 @@ TEST(Linfa, JoinsAtTheHerosLevel) {
   EXPECT_EQ(f.g.hp[1], 72);
   EXPECT_EQ(f.g.mp[1], f.g.maxMp[1]);
   EXPECT_EQ(f.g.spellCount[1], 2);
-  expectField(f, 13, 5, 2);
+  expectField(f, 13, 5, Facing::Down);
 }
 
 // With リンファ already in the party the scene shows one line and never
@@ -72,18 +72,18 @@ TEST(Linfa, NeverJoinsTwice) {
     EXPECT_EQ(f.g.partySize, party);
     EXPECT_EQ(f.g.hp[1], 3);
     EXPECT_EQ(f.g.exp[1], 77);
-    expectField(f, 13, 5, 2);
+    expectField(f, 13, 5, Facing::Down);
   }
 }
 
 TEST(Tower, TheDoorIsShutUntilTheLeverIsPulled) {
   SceneFixture f;
   f.onMap(14);
-  f.g.facing = 3;
+  f.g.facing = Facing::Left;
   f.play(10);
   EXPECT_EQ(f.lines(), cells(5, 29, 31));
   EXPECT_EQ(f.g.mapSwitch[2], 0);
-  expectField(f, 14, 1, 3);
+  expectField(f, 14, 1, Facing::Left);
 
   f.onMap(15);
   f.trace();
@@ -91,7 +91,7 @@ TEST(Tower, TheDoorIsShutUntilTheLeverIsPulled) {
   const auto t = f.trace();
   EXPECT_EQ(musicStarts(t), 0);
   EXPECT_EQ(f.g.mapSwitch[2], 1);
-  expectField(f, 15, 1, 3);
+  expectField(f, 15, 1, Facing::Left);
 }
 
 TEST(Helgaron, TheBattleThenZackJoins) {
@@ -115,7 +115,7 @@ TEST(Helgaron, TheBattleThenZackJoins) {
   EXPECT_EQ(f.g.partySize, 3);
   EXPECT_EQ(f.g.ailment[2], 0);
   EXPECT_EQ(f.g.level[2], 5);
-  expectField(f, 19, 0, 3);
+  expectField(f, 19, 0, Facing::Left);
 }
 
 }  // namespace

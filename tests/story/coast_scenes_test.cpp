@@ -13,13 +13,13 @@ TEST(SealedDoor, OpensWithAllFourCrystals) {
   f.g.crystalHeld = {1, 1, 1, 0, 0};
   f.play(20);
   EXPECT_EQ(f.lines(), cells(9, 0, 4));
-  expectField(f, 26, 1, 3);
+  expectField(f, 26, 1, Facing::Left);
 
   f.g.crystalHeld[3] = 1;
-  f.g.facing = 0;
+  f.g.facing = Facing::Up;
   f.play(20);
   EXPECT_EQ(f.lines(), join({cells(9, 0, 0), cells(9, 5, 6)}));
-  expectField(f, 46, 0, 0);
+  expectField(f, 46, 0, Facing::Up);
 }
 
 TEST(GiantCrab, BattleThenSerenaJoins) {
@@ -38,7 +38,7 @@ TEST(GiantCrab, BattleThenSerenaJoins) {
   EXPECT_EQ(f.g.partySize, 4);
   EXPECT_EQ(f.g.ailment[3], 0);
   EXPECT_EQ(f.g.hp[3], f.g.maxHp[3]);
-  expectField(f, 23, 1, 1);
+  expectField(f, 23, 1, Facing::Right);
 }
 
 TEST(TentOnTheCoast, TheSparkArtNeedsTheCrystalAndTenStatues) {
@@ -61,7 +61,7 @@ TEST(TentOnTheCoast, TheSparkArtNeedsTheCrystalAndTenStatues) {
     f.play(23);
     EXPECT_EQ(f.lines(), c.lines) << c.crystal << c.art << c.statues;
     EXPECT_EQ(f.g.artLearned[2], c.artAfter);
-    expectField(f, 23, 2, 2);
+    expectField(f, 23, 2, Facing::Down);
   }
 }
 
@@ -71,7 +71,7 @@ TEST(Lighthouse, TheSparkStartsTheTimer) {
   f.play(24);
   EXPECT_EQ(f.lines(), cells(12, 4, 11));
   EXPECT_EQ(f.g.questFlag[0], 1);
-  expectField(f, 28, 1, 2);
+  expectField(f, 28, 1, Facing::Down);
 }
 
 TEST(PowerStation, TheDoorOpensOnceTheTimerRuns) {
@@ -82,7 +82,7 @@ TEST(PowerStation, TheDoorOpensOnceTheTimerRuns) {
   EXPECT_EQ(f.lines(), cells(11, 0, 1));
   EXPECT_EQ(f.g.questFlag[0], 0);
   EXPECT_EQ(f.g.warpCount, 3);
-  expectField(f, 29, 1, 3);
+  expectField(f, 29, 1, Facing::Left);
 
   for (const auto& [before, after] : {std::pair{6, 7}, std::pair{3, 7}, std::pair{8, 8}}) {
     f.onMap(29);
@@ -92,7 +92,7 @@ TEST(PowerStation, TheDoorOpensOnceTheTimerRuns) {
     EXPECT_EQ(f.lines(), cells(11, 0, 5));
     EXPECT_EQ(f.g.questFlag[0], 2);
     EXPECT_EQ(f.g.warpCount, after);
-    expectField(f, 30, 0, 0);
+    expectField(f, 30, 0, Facing::Up);
   }
 }
 
@@ -118,7 +118,7 @@ TEST(PowerStation, AfterTheGolem) {
   f.onMap(32);
   f.play(28);
   EXPECT_EQ(f.lines(), cells(11, 23, 24));
-  expectField(f, 31, 1, 1);
+  expectField(f, 31, 1, Facing::Right);
 }
 
 TEST(WarpMachine, DeadUntilTheFairyHelpsThenRepaired) {
@@ -127,7 +127,7 @@ TEST(WarpMachine, DeadUntilTheFairyHelpsThenRepaired) {
   f.play(29);
   EXPECT_EQ(f.lines(), cells(13, 1, 6));
   EXPECT_EQ(f.g.storyFlag[3], 1);
-  expectField(f, 33, 1, 1);
+  expectField(f, 33, 1, Facing::Right);
   f.play(29);
   EXPECT_EQ(f.lines(), cells(13, 6, 6));
 
@@ -145,7 +145,7 @@ TEST(IceFairy, TellsHerStoryOnceThenWaitsForTheWindCrystal) {
   f.play(30);
   EXPECT_EQ(f.lines(), cells(13, 9, 31));
   EXPECT_EQ(f.g.questFlag[1], 1);
-  expectField(f, 36, 1, 2);
+  expectField(f, 36, 1, Facing::Down);
   f.play(30);
   EXPECT_EQ(f.lines(), cells(13, 32, 32));
   f.g.crystalHeld[2] = 1;

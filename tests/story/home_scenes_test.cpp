@@ -21,7 +21,7 @@ TEST(HomePub, TheKeeperHasNewsAfterEachBoss) {
     f.g.storyFlag[0] = c.progress;
     f.play(3);
     EXPECT_EQ(f.lines(), c.lines) << c.progress;
-    expectField(f, 3, 0, 2);
+    expectField(f, 3, 0, Facing::Down);
   }
 }
 
@@ -32,7 +32,7 @@ TEST(TentInTheRuins, FirstVisitWithoutStatues) {
                              cells(2, 30, 30)}));
   EXPECT_EQ(f.g.storyFlag[1], 1);
   EXPECT_EQ(f.g.artLearned[0], 0);
-  expectField(f, 3, 1, 2);
+  expectField(f, 3, 1, Facing::Down);
 }
 
 TEST(TentInTheRuins, FourStatuesTeachTheBoatArt) {
@@ -90,7 +90,7 @@ TEST(BossOneRoom, AfterTheVictoryTheRoomIsEmpty) {
   f.play(5);
   EXPECT_EQ(f.lines(), cells(3, 22, 23));
   EXPECT_EQ(f.g.battleNo, 0);
-  expectField(f, 10, 2, 3);
+  expectField(f, 10, 2, Facing::Left);
 }
 
 TEST(BossOneRoom, TheVictoryGivesAStatue) {
@@ -102,7 +102,7 @@ TEST(BossOneRoom, TheVictoryGivesAStatue) {
   EXPECT_EQ(f.g.storyFlag[0], 1);
   EXPECT_EQ(f.g.bossBeaten[0], 1);
   EXPECT_EQ(f.g.goldStatues, 4);
-  expectField(f, 10, 2, 3);
+  expectField(f, 10, 2, Facing::Left);
   EXPECT_EQ(f.g.bgmFile, "midi\\castle1i.mid");
 }
 
@@ -113,7 +113,7 @@ TEST(Drawbridge, LowersTheBridge) {
   f.play(7);
   EXPECT_EQ(musicStarts(f.trace()), 0);
   EXPECT_EQ(f.g.mapSwitch[1], 1);
-  expectField(f, 11, 2, 2);
+  expectField(f, 11, 2, Facing::Down);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ TEST(Opening, EveryLineOnceThenMapOne) {
   SceneFixture f;
   f.onMap(30);
   f.g.startIndex = 3;
-  f.g.facing = 0;
+  f.g.facing = Facing::Up;
   f.play(2);
   const auto t = f.trace();
   EXPECT_EQ(SceneFixture::linesOf(t), cells(0, 0, 43));
@@ -48,9 +48,9 @@ TEST(Opening, EveryLineOnceThenMapOne) {
   EXPECT_EQ(f.g.bgmFile, "midi\\myhousen.mid");
   EXPECT_FALSE(f.g.msgbx.visible);
   // The field opens with a transition, then walking.
-  EXPECT_EQ(f.g.gameMode, 1);
-  for (int i = 0; i < 100 && f.g.gameMode == 1; ++i) total_Timer(f.g);
-  EXPECT_EQ(f.g.gameMode, 5);
+  EXPECT_EQ(f.g.gameMode, Mode::Transition);
+  for (int i = 0; i < 100 && f.g.gameMode == Mode::Transition; ++i) total_Timer(f.g);
+  EXPECT_EQ(f.g.gameMode, Mode::Field);
 }
 
 // A step number the script does not have does nothing, however long it waits.
@@ -60,9 +60,9 @@ TEST(SceneEngine, StepBeyondTheScriptDoesNothing) {
     evttr(f.g, scene);
     f.g.sceneStep = static_cast<int>(sceneScript(scene).size()) + 1;
     const int step = f.g.sceneStep;
-    f.g.keyCode = kEnter;
+    f.g.keyCode = Key::Enter;
     for (int i = 0; i < 10; ++i) total_Timer(f.g);
-    EXPECT_EQ(f.g.gameMode, 4) << scene;
+    EXPECT_EQ(f.g.gameMode, Mode::Scene) << scene;
     EXPECT_EQ(f.g.sceneStep, step) << scene;
     EXPECT_TRUE(f.trace().empty()) << scene;
   }

@@ -14,7 +14,7 @@ TEST(TicketGate, ClosedUntilTheTowerIsBeaten) {
   f.play(14);
   EXPECT_EQ(f.lines(), cells(6, 0, 1));
   EXPECT_EQ(f.g.gold, 9999);
-  expectField(f, 20, 1, 2);
+  expectField(f, 20, 1, Facing::Down);
 }
 
 // 160 gold a member: one short refuses entry, exactly enough admits and
@@ -26,7 +26,7 @@ TEST(TicketGate, ChargesPerMember) {
       f.onMap(20);
       f.newParty(party);
       f.g.bossBeaten[1] = 1;
-      f.g.facing = 3;
+      f.g.facing = Facing::Left;
       f.g.gold = perMember * party;
       f.play(14);
       const auto t = f.trace();
@@ -34,11 +34,11 @@ TEST(TicketGate, ChargesPerMember) {
         EXPECT_EQ(SceneFixture::linesOf(t), cells(6, 2, 4)) << party;
         EXPECT_EQ(f.g.gold, 159 * party);
         EXPECT_EQ(musicStarts(t), 0);
-        expectField(f, 20, 1, 3);
+        expectField(f, 20, 1, Facing::Left);
       } else {
         EXPECT_EQ(SceneFixture::linesOf(t), join({cells(6, 2, 3), cells(6, 5, 5)})) << party;
         EXPECT_EQ(f.g.gold, 0);
-        expectField(f, 21, 0, 0);
+        expectField(f, 21, 0, Facing::Up);
       }
     }
   }
@@ -52,7 +52,7 @@ TEST(FerrisWheel, PointsToTheBoatThenToTheIsland) {
   f.g.boatTaken = 1;
   f.play(16);
   EXPECT_EQ(f.lines(), cells(6, 11, 11));
-  expectField(f, 21, 1, 2);
+  expectField(f, 21, 1, Facing::Down);
 }
 
 TEST(Fortune, ResultsByTheDraw) {
@@ -80,7 +80,7 @@ TEST(Fortune, CostsExactly128) {
   EXPECT_LE(shown[2], "6-52");
   EXPECT_EQ(shown[3], "6-53");
   EXPECT_EQ(f.g.gold, 0);
-  expectField(f, 21, 2, 2);
+  expectField(f, 21, 2, Facing::Down);
 
   f.g.gold = 127;
   f.play(18);
@@ -134,7 +134,7 @@ TEST(RestArea, FortyGoldForSevenHpAndMp) {
   EXPECT_EQ(f.g.mp[0], 7);
   EXPECT_EQ(f.g.hp[1], f.g.maxHp[1]);
   EXPECT_EQ(f.g.hp[2], 0);
-  expectField(f, 22, 3, 3);
+  expectField(f, 22, 3, Facing::Left);
 }
 
 }  // namespace

@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "field/map_files.h"
-#include "frame/game_state.h"
-#include "frame/main_loop.h"
+#include "core/game_state.h"
+#include "core/mode_switch.h"
+#include "menus/party.h"
+#include "app/main_loop.h"
 #include "presentation/sound.h"
 #include "presentation/surfaces.h"
 #include "support/fake_platform.h"
 
 namespace lv::test {
-
-constexpr int kEnter = 5;
 
 struct SceneFixture {
   FakePlatform platform;
@@ -37,7 +37,7 @@ struct SceneFixture {
     g.effectTicks = {1, 1, 10};
     g.boxWipeStep = {7, 7, 1};
     g.irisWipeStep = {3, 3, 1};
-    g.keyWaitNext = 1;
+    g.keyWaitNext = AfterKey::NextStep;
     for (int n = 0; n <= 36; ++n) g.seFile[static_cast<std::size_t>(n)] = "sound " + std::to_string(n);
     for (int page = 0; page <= 16; ++page)
       for (int line = 0; line <= 128; ++line) {
@@ -59,7 +59,7 @@ struct SceneFixture {
     // A party of one at level 1 on map 3, as a game might stand.
     newParty(1);
     onMap(3);
-    g.facing = 1;
+    g.facing = Facing::Right;
   }
 
   // The party stands on map n, its files loaded.
@@ -84,8 +84,8 @@ struct SceneFixture {
   }
   int resume(int maxTicks = 5000) {
     int ticks = 0;
-    while (g.gameMode == 4 && ticks < maxTicks) {
-      g.keyCode = kEnter;
+    while (g.gameMode == Mode::Scene && ticks < maxTicks) {
+      g.keyCode = Key::Enter;
       total_Timer(g);
       ++ticks;
     }
@@ -120,9 +120,9 @@ struct SceneFixture {
 
 // The scene ended back on the field: the opening transition into walking
 // is under way on `map` at start position `start`.
-inline void expectField(const SceneFixture& f, int map, int start, int facing) {
-  EXPECT_EQ(f.g.gameMode, 1);
-  EXPECT_EQ(f.g.afterEffect, 1);
+inline void expectField(const SceneFixture& f, int map, int start, Facing facing) {
+  EXPECT_EQ(f.g.gameMode, Mode::Transition);
+  EXPECT_EQ(f.g.afterEffect, Continuation::ToField);
   EXPECT_EQ(f.g.mapNo, map);
   EXPECT_EQ(f.g.startIndex, start);
   EXPECT_EQ(f.g.playerX, 10 + start);
@@ -132,8 +132,8 @@ inline void expectField(const SceneFixture& f, int map, int start, int facing) {
 
 // The scene ended in scripted battle k: the closing iris is under way.
 inline void expectBattle(const SceneFixture& f, int k) {
-  EXPECT_EQ(f.g.gameMode, 1);
-  EXPECT_EQ(f.g.afterEffect, 5);
+  EXPECT_EQ(f.g.gameMode, Mode::Transition);
+  EXPECT_EQ(f.g.afterEffect, Continuation::ScriptedBattle);
   EXPECT_EQ(f.g.battleNo, k);
   EXPECT_EQ(f.g.effectKind, 4);
   EXPECT_FALSE(f.g.msgbx.visible);

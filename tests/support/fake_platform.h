@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
-#include "presentation/surface.h"
+#include "core/platform.h"
+#include "core/surface.h"
 
 namespace lv::test {
 

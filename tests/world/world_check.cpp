@@ -9,7 +9,7 @@
 
 #include "field/field_tables.h"
 #include "field/map_files.h"
-#include "frame/game_state.h"
+#include "core/game_state.h"
 
 namespace lv::world {
 namespace {
@@ -461,7 +461,7 @@ std::vector<std::string> checkArrivals(const World& w) {
               // unless the event turns him; the held key then walks him on.
               const Cell from{slot.first - kDx[d], slot.second - kDy[d]};
               if (!reach.count(from) || triggers.count(from)) continue;
-              const int facing = o->facing >= 0 ? o->facing : d;
+              const int facing = o->facing ? toInt(*o->facing) : d;
               const Cell ahead{arrival.first + kDx[facing], arrival.second + kDy[facing]};
               for (const auto& [u, back] : exitsOf(mb.n)) {
                 if (u >= mb.slots || mb.slot(u) != ahead) continue;

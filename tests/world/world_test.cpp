@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "field/number_code.h"
+#include "core/number_code.h"
 #include "world_check.h"
 
 namespace lv::world {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/headless_platform.h"
-#include "presentation/encoding.h"
+#include "core/encoding.h"
 #include "platform/pictures.h"
 #include "platform/system_fonts.h"
 #include "temp_dir.h"

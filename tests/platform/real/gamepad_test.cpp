@@ -6,7 +6,7 @@
 #include <memory>
 #include <sstream>
 
-#include "frame/startup.h"
+#include "app/startup.h"
 #include "platform/desktop_input.h"
 #include "platform/runner.h"
 #include "presentation/screen.h"

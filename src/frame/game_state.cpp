@@ -1,1 +1,0 @@
-#include "frame/game_state.h"
