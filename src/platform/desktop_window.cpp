@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -147,7 +148,16 @@ bool saveScreenshot(const std::string& dir, const std::vector<std::uint32_t>& pi
   for (int n = 2; ::stat((dir + "/" + name).c_str(), &st) == 0 && n < 1000; ++n)
     name = stem + "-" + std::to_string(n) + ".png";
   path = dir + "/" + name;
-  return savePng(path, pixels, kScreenWidth, kScreenHeight, error);
+  // Written beside and renamed, so that nobody (a picture viewer watching
+  // the folder) ever sees half a picture.
+  const std::string part = path + ".part";
+  if (!savePng(part, pixels, kScreenWidth, kScreenHeight, error)) return false;
+  if (std::rename(part.c_str(), path.c_str()) != 0) {
+    std::remove(part.c_str());
+    error = "cannot write " + path;
+    return false;
+  }
+  return true;
 }
 
 void reportError(const std::string& message, SDL_Window* parent) {

@@ -154,7 +154,7 @@ def main():
         xdo("key", "--window", "0", "F12")
         folder = os.path.join(pictures, "Lorvendale")
         end = time.time() + 10
-        while time.time() < end and not (os.path.isdir(folder) and os.listdir(folder)):
+        while time.time() < end and not (os.path.isdir(folder) and any(n.endswith(".png") for n in os.listdir(folder))):
             time.sleep(0.1)
         names = os.listdir(folder) if os.path.isdir(folder) else []
         if len(names) != 1 or not names[0].startswith("Lorvendale_") or not names[0].endswith(".png"):
