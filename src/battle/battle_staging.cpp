@@ -284,7 +284,7 @@ void 上昇(GameState& g) {
 //
 // A movement's arrival and a scheduled step are each written as one row: the
 // pieces it runs in order, the next step named where it is scheduled
-// (after<0.3, Step::MemberWalksBack>). Pieces that take the battle's numbers
+// (after<300, Step::MemberWalksBack>). Pieces that take the battle's numbers
 // read them when they run.
 
 namespace {
@@ -334,17 +334,20 @@ template <Overlay kind, Target target>
 void overlay(GameState& g) {
   showOverlay(g, kind, target(g));
 }
-template <double seconds, Step next>
+// Times and multipliers are written in thousandths: not every compiler we
+// build with (clang 14 for the fuzzers) takes a floating-point template
+// argument, and n / 1000.0 is exactly the double the decimal literal gives.
+template <int milliseconds, Step next>
 void after(GameState& g) {
-  タイマー待機初期(g, seconds, next);
+  タイマー待機初期(g, milliseconds / 1000.0, next);
 }
-template <Target target, double multiplier>
+template <Target target, int thousandths>
 void hitEnemies(GameState& g) {
-  敵ダメージ(g, target(g), multiplier);
+  敵ダメージ(g, target(g), thousandths / 1000.0);
 }
-template <Target target, double multiplier>
+template <Target target, int thousandths>
 void hitMembers(GameState& g) {
-  味方ダメージ(g, target(g), multiplier);
+  味方ダメージ(g, target(g), thousandths / 1000.0);
 }
 // The bouncing numbers go away (slots 10..lastSlot) and the tick stops.
 template <int lastSlot>
@@ -409,20 +412,20 @@ void itemShown(GameState& g) { 回復アイテム出現後(g); }
 template <Sound sound, int spell, Target target, Step next>
 void landsOnEnemy(GameState& g) {
   all<stop, play<sound>, spriteAway<kSpellSprite>, spendMp<spell>, overlay<Overlay::EnemyDamage, target>,
-      after<0.3, next>>(g);
+      after<300, next>>(g);
 }
 template <Sound sound, Target target, Step next>
 void landsOnMember(GameState& g) {
-  all<stop, play<sound>, spriteAway<kSpellSprite>, overlay<Overlay::MemberDamage, target>, after<0.3, next>>(g);
+  all<stop, play<sound>, spriteAway<kSpellSprite>, overlay<Overlay::MemberDamage, target>, after<300, next>>(g);
 }
 // A spell over all enemies: its cost, the area overlay, then the damage step.
 template <int spell, Step next>
 void spellOnAllEnemies(GameState& g) {
-  all<stop, hide, casterRests, spendMp<spell>, overlay<Overlay::EnemyDamage, allEnemies>, after<0.3, next>>(g);
+  all<stop, hide, casterRests, spendMp<spell>, overlay<Overlay::EnemyDamage, allEnemies>, after<300, next>>(g);
 }
 template <Step next>
 void onWholeParty(GameState& g) {
-  all<hide, stop, overlay<Overlay::MemberDamage, wholeParty>, after<0.3, next>>(g);
+  all<hide, stop, overlay<Overlay::MemberDamage, wholeParty>, after<300, next>>(g);
 }
 // The common start of the damage steps.
 constexpr Piece quiet = all<hide, stop, compose>;
@@ -439,12 +442,12 @@ struct MoveRow {
 
 constexpr MoveRow kMoves[] = {
     {Move::MemberWalksUp, Path::Slant,
-     all<attackerTakes<1>, compose, play<Sound::Swing>, after<0.128, Step::MemberStrikes>>},
+     all<attackerTakes<1>, compose, play<Sound::Swing>, after<128, Step::MemberStrikes>>},
     {Move::EnemyWalksUp, Path::Slant,
      all<play<Sound::Attack>, overlay<Overlay::MemberDamage, struckMember>, enemyLunges, compose,
-         after<0.3, Step::EnemyWalksBack>>},
-    {Move::MemberWalksBack, Path::Slant, all<stop, hitEnemies<struckEnemy, 1.0>>},
-    {Move::EnemyWalksBack, Path::Slant, all<stop, showEnemies, hitMembers<struckMember, 1.0>>},
+         after<300, Step::EnemyWalksBack>>},
+    {Move::MemberWalksBack, Path::Slant, all<stop, hitEnemies<struckEnemy, 1000>>},
+    {Move::EnemyWalksBack, Path::Slant, all<stop, showEnemies, hitMembers<struckMember, 1000>>},
     {Move::NumbersOnEnemies, Path::Bounce, all<numbersAway<14>, showEnemies, compose, partyRests, nextTurn>},
     {Move::NumbersOnParty, Path::Bounce, all<numbersAway<13>, partyRests, compose, nextTurn>},
     {Move::HealOnEnemies, Path::Bounce, all<numbersAway<14>, nextTurn>},
@@ -458,13 +461,13 @@ constexpr MoveRow kMoves[] = {
     {Move::MeteorOnEnemies, Path::Slant, landsOnEnemy<Sound::Crash2, 22, allEnemies, Step::EnemiesMeteorDamage>},
     {Move::MeteorOnMember, Path::Slant, landsOnMember<Sound::Fall, foeTarget, Step::MemberMeteorDamage>},
     {Move::MeteorOnParty, Path::Slant, landsOnMember<Sound::Crash2, wholeParty, Step::PartyMeteorDamage>},
-    {Move::ItemRises, Path::Rise, all<stop, after<0.6, Step::ItemShown>>},
+    {Move::ItemRises, Path::Rise, all<stop, after<600, Step::ItemShown>>},
     {Move::FistWalksUp, Path::Slant,
-     all<stop, attackerTakes<1>, compose, play<Sound::Swing>, after<0.128, Step::FistStrikes>>},
-    {Move::FistWalksBack, Path::Slant, all<spendMp<32>, hitEnemies<chosenEnemy, 2.0>>},
+     all<stop, attackerTakes<1>, compose, play<Sound::Swing>, after<128, Step::FistStrikes>>},
+    {Move::FistWalksBack, Path::Slant, all<spendMp<32>, hitEnemies<chosenEnemy, 2000>>},
     {Move::BulletFlies, Path::Slant,
      all<stop, attackerTakes<0>, spriteAway<kBulletSprite>, compose, bulletHits,
-         overlay<Overlay::EnemyDamage, struckEnemy>, after<0.3, Step::StrikeDamage>>},
+         overlay<Overlay::EnemyDamage, struckEnemy>, after<300, Step::StrikeDamage>>},
 };
 
 // Numbers no movement starts keep the path of their neighbours; they do
@@ -494,7 +497,7 @@ struct StepRow {
 };
 
 constexpr StepRow kSteps[] = {
-    {Step::MemberStrikes, all<overlay<Overlay::EnemyDamage, struckEnemy>, blowSound, after<0.3, Step::MemberWalksBack>>},
+    {Step::MemberStrikes, all<overlay<Overlay::EnemyDamage, struckEnemy>, blowSound, after<300, Step::MemberWalksBack>>},
     {Step::MemberWalksBack, all<attackerTakes<0>, hide, memberWalksBack>},
     {Step::EnemyWalksBack, enemyWalksBack},
     {Step::HealShown, all<hide, stop, healDone>},
@@ -503,9 +506,9 @@ constexpr StepRow kSteps[] = {
     {Step::IceOnEnemies, spellOnAllEnemies<18, Step::EnemiesIceDamage>},
     {Step::IceOnParty, onWholeParty<Step::PartyIceDamage>},
     {Step::ThunderOnMember,
-     all<hide, stop, overlay<Overlay::MemberDamage, foeTarget>, after<0.1, Step::MemberThunderDamage>>},
+     all<hide, stop, overlay<Overlay::MemberDamage, foeTarget>, after<100, Step::MemberThunderDamage>>},
     {Step::ThunderOnEnemy, all<stop, casterRests, hide, spendMp<19>, overlay<Overlay::EnemyDamage, chosenEnemy>,
-                               after<0.1, Step::EnemyThunderDamage>>},
+                               after<100, Step::EnemyThunderDamage>>},
     {Step::ThunderOnParty, onWholeParty<Step::PartyThunderDamage>},
     {Step::ThunderOnEnemies, spellOnAllEnemies<20, Step::EnemiesThunderDamage>},
     {Step::ParalysisOnEnemy, all<stop, casterRests, hide, spendMp<26>, paralyseEnemy, nextTurn>},
@@ -515,26 +518,26 @@ constexpr StepRow kSteps[] = {
     {Step::AttackUp, all<stop, hide, raiseMember<true>, casterRests, spendMp<29>, nextTurn>},
     {Step::DefenseUp, all<stop, hide, raiseMember<false>, casterRests, spendMp<30>, nextTurn>},
     {Step::EnemySpecial, all<closeBattleMessage, stop, enemySpecial>},
-    {Step::FistStrikes, all<overlay<Overlay::EnemyDamage, struckEnemy>, play<Sound::Attack>, after<0.3, Step::FistWalksBack>>},
+    {Step::FistStrikes, all<overlay<Overlay::EnemyDamage, struckEnemy>, play<Sound::Attack>, after<300, Step::FistWalksBack>>},
     {Step::FistWalksBack, all<attackerTakes<0>, hide, fistWalksBack>},
     {Step::ItemShown, all<spriteAway<kItemSprite>, stop, itemShown>},
-    {Step::StrikeDamage, all<quiet, hitEnemies<struckEnemy, 1.0>>},
-    {Step::PartyFireDamage, all<quiet, hitMembers<wholeParty, 1.5>>},
-    {Step::EnemiesFireDamage, all<quiet, hitEnemies<allEnemies, 1.5>>},
-    {Step::PartyIceDamage, all<quiet, hitMembers<wholeParty, 1.7>>},
-    {Step::EnemiesIceDamage, all<quiet, hitEnemies<allEnemies, 1.7>>},
-    {Step::MemberThunderDamage, all<quiet, hitMembers<foeTarget, 3.0>>},
-    {Step::EnemyThunderDamage, all<quiet, hitEnemies<chosenEnemy, 3.0>>},
-    {Step::PartyThunderDamage, all<quiet, hitMembers<wholeParty, 3.0>>},
-    {Step::EnemiesThunderDamage, all<quiet, hitEnemies<allEnemies, 3.0>>},
-    {Step::MemberFlameDamage, all<quiet, hitMembers<foeTarget, 1.5>>},
-    {Step::EnemyFlameDamage, all<quiet, casterRests, hitEnemies<chosenEnemy, 1.5>>},
-    {Step::MemberMeteorDamage, all<quiet, hitMembers<foeTarget, 1.7>>},
-    {Step::EnemyMeteorDamage, all<quiet, casterRests, hitEnemies<chosenEnemy, 1.7>>},
-    {Step::PartyMeteorDamage, all<quiet, hitMembers<wholeParty, 1.75>>},
-    {Step::EnemiesMeteorDamage, all<quiet, casterRests, hitEnemies<allEnemies, 1.8>>},
-    {Step::MemberIceShotDamage, all<quiet, hitMembers<foeTarget, 1.7>>},
-    {Step::EnemyIceRainDamage, all<quiet, casterRests, hitEnemies<chosenEnemy, 1.7>>},
+    {Step::StrikeDamage, all<quiet, hitEnemies<struckEnemy, 1000>>},
+    {Step::PartyFireDamage, all<quiet, hitMembers<wholeParty, 1500>>},
+    {Step::EnemiesFireDamage, all<quiet, hitEnemies<allEnemies, 1500>>},
+    {Step::PartyIceDamage, all<quiet, hitMembers<wholeParty, 1700>>},
+    {Step::EnemiesIceDamage, all<quiet, hitEnemies<allEnemies, 1700>>},
+    {Step::MemberThunderDamage, all<quiet, hitMembers<foeTarget, 3000>>},
+    {Step::EnemyThunderDamage, all<quiet, hitEnemies<chosenEnemy, 3000>>},
+    {Step::PartyThunderDamage, all<quiet, hitMembers<wholeParty, 3000>>},
+    {Step::EnemiesThunderDamage, all<quiet, hitEnemies<allEnemies, 3000>>},
+    {Step::MemberFlameDamage, all<quiet, hitMembers<foeTarget, 1500>>},
+    {Step::EnemyFlameDamage, all<quiet, casterRests, hitEnemies<chosenEnemy, 1500>>},
+    {Step::MemberMeteorDamage, all<quiet, hitMembers<foeTarget, 1700>>},
+    {Step::EnemyMeteorDamage, all<quiet, casterRests, hitEnemies<chosenEnemy, 1700>>},
+    {Step::PartyMeteorDamage, all<quiet, hitMembers<wholeParty, 1750>>},
+    {Step::EnemiesMeteorDamage, all<quiet, casterRests, hitEnemies<allEnemies, 1800>>},
+    {Step::MemberIceShotDamage, all<quiet, hitMembers<foeTarget, 1700>>},
+    {Step::EnemyIceRainDamage, all<quiet, casterRests, hitEnemies<chosenEnemy, 1700>>},
     {Step::AfterMessage, all<closeBattleMessage, stop, nextTurn>},
 };
 
