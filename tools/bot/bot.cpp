@@ -140,7 +140,7 @@ class Player {
   int stuck_ = 0;
   mutable std::vector<int> dist_;        // the search's distances, kept between searches
   mutable std::vector<char> slotCell_;   // cells that hold a slot
-  int boatCalls_ = 0;
+  std::map<int, int> boatCalls_;  // calls of the boat by map
 
   // The ways between maps the bot has walked: (map, slot) -> the map it led to.
   std::map<std::pair<int, int>, int> doors_;
@@ -390,6 +390,7 @@ void Player::onMenu() {
           // The save puts back every wall broken since: they may be tried again.
           wallsTried_.clear();
           wallTries_.clear();
+          boatCalls_.clear();
           event("reload", "\"waypoint\":" + std::to_string(next_));
         } else {
           d_.press("Up");
@@ -1044,10 +1045,8 @@ void Player::onRest() {
     if (isBossStep(ahead) && ahead.map == g_.mapNo && ahead.slot == door) continue;
     if (hops >= 0 && hops < bestHops) bestHops = hops, bestDoor = door;
   }
-  if (bestDoor >= 0) {
-    if (!walkToSlot(bestDoor)) stopReason_ = "cannot reach a door";
-    return;
-  }
+  // (A door out of reach, as the boat's landing is from the island, is no way.)
+  if (bestDoor >= 0 && walkToSlot(bestDoor)) return;
   // Nowhere known to rest: go on until a new way is found.
   resting_ = false;
   restUnknownAt_ = doors_.size() + 1;
@@ -1068,9 +1067,9 @@ bool Player::needsTrip() const {
 }
 
 bool Player::callBoat(const std::vector<std::pair<int, int>>& goals) {
-  if (g_.artLearned[0] != 1 || g_.boatState != 0 || boatCalls_ > 20) return false;
+  if (g_.artLearned[0] != 1 || g_.boatState != 0 || boatCalls_[g_.mapNo] > 20) return false;
   if (firstMove(goals, false, true) < 0) return false;
-  ++boatCalls_;
+  ++boatCalls_[g_.mapNo];
   intent_ = Intent::Art;
   intentMember_ = 0;
   d_.press("Shift");
