@@ -2,7 +2,7 @@
 # reaches reliably within a few minutes; fails when it stops short or when its
 # key log does not replay to the same state (anything but keys was used).
 if(TARGET lorvendale-bot AND TARGET lorvendale-headless)
-  set(LV_BOT_CI_GOAL "boss 2" CACHE STRING "Milestone the bot test must reach")
+  set(LV_BOT_CI_GOAL "fire crystal" CACHE STRING "Milestone the bot test must reach")
   add_test(NAME bot.plays_one_seed
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/bot/playtest.py
                    --bot $<TARGET_FILE:lorvendale-bot> --game-dir ${LV_GAME_DIR}

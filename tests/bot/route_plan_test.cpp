@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "field/field_tables.h"
 #include "field/map_files.h"
 #include "core/game_state.h"
 #include "plan.h"
@@ -43,6 +44,28 @@ TEST(RoutePlan, MilestonesWithAVisibleEffectAreNotDoneOnANewGame) {
   for (const bot::Waypoint& w : bot::storyRoute()) {
     if (!w.milestone) continue;
     EXPECT_EQ(bot::visiblyDone(*g, w), placesOnly.count(w.milestone) == 1) << w.milestone;
+  }
+}
+
+TEST(RoutePlan, EveryBreakableWallLooksCrackedAndNoOtherSlotDoes) {
+  // The bot picks the wall to break by its picture; a sign or a chest that
+  // looked cracked would be tried first, a wall that did not, last.
+  auto field = std::make_unique<lv::FieldState>();
+  std::set<std::pair<int, int>> walls;
+  for (const lv::BreakableWall& w : lv::breakableWalls()) walls.insert({w.map, w.slot});
+  std::set<int> maps;
+  for (const auto& [map, slot] : walls) maps.insert(map);
+  for (const bot::Waypoint& w : bot::storyRoute()) maps.insert(w.map);
+  for (int map : maps) {
+    const std::string n = std::to_string(map);
+    lv::readMapFile(*field, "map" + n + ".", bytesOf(std::string(LV_ASSET_DIR) + "/map/data/map" + n + "."));
+    const int count = lv::readEventFile(*field, "event" + n + ".",
+                                        bytesOf(std::string(LV_ASSET_DIR) + "/map/data/event" + n + "."));
+    for (int s = 0; s < count; ++s) {
+      if (field->slotX[s] == 0 && field->slotY[s] == 0) continue;
+      EXPECT_EQ(bot::looksCracked(lv::tileAt(*field, field->slotX[s], field->slotY[s])), walls.count({map, s}) == 1)
+          << "map " << map << " slot " << s;
+    }
   }
 }
 

@@ -133,13 +133,14 @@ class Player {
   bool wantSave_ = true;  // right after the opening, so that a defeat never means a new game
   int defeats_ = 0;
   int grindToLevel_ = 0;   // grind until the hero reaches this level
+  int grindSavedLevel_ = 0;  // the hero's level at the last save while training
   long grindStartTick_ = -1;
   double grindStartClock_ = 0;
   int grindDir_ = 0;
   int stuck_ = 0;
   mutable std::vector<int> dist_;        // the search's distances, kept between searches
   mutable std::vector<char> slotCell_;   // cells that hold a slot
-  int boatCalls_ = 0;
+  std::map<int, int> boatCalls_;  // calls of the boat by map
 
   // The ways between maps the bot has walked: (map, slot) -> the map it led to.
   std::map<std::pair<int, int>, int> doors_;
@@ -177,10 +178,11 @@ class Player {
   void onRest();
   // The way lies over water: call the boat with the hero's art.
   bool callBoat(const std::vector<std::pair<int, int>>& goals);
-  // The way is shut: the standing slot cell nearest the goal that the hero
-  // can reach is taken for a wall, and the second member's art is used on it.
+  // The way is shut: the reachable standing slot cell that shows a cracked
+  // wall nearest the goal (failing that, any standing slot cell) is taken for
+  // a wall, and the second member's art is used on it.
   bool breakWall(int tx, int ty);
-  int wallTries_ = 0;
+  std::map<int, int> wallTries_;  // uses of the art by map (the tower alone has fourteen walls)
   std::map<std::pair<int, int>, int> wallsTried_;  // times the art was used on (map, slot)
 
   // The open menu's purpose.
@@ -385,6 +387,10 @@ void Player::onMenu() {
           shopping_ = false;
           ++defeats_;
           pendingGrind_ = true;
+          // The save puts back every wall broken since: they may be tried again.
+          wallsTried_.clear();
+          wallTries_.clear();
+          boatCalls_.clear();
           event("reload", "\"waypoint\":" + std::to_string(next_));
         } else {
           d_.press("Up");
@@ -772,6 +778,14 @@ void Player::onField() {
       grindStartTick_ = d_.ticks();
       grindStartClock_ = d_.clockSeconds();
       event("grind start", "\"target\":" + std::to_string(grindToLevel_) + "," + partyJson());
+      grindSavedLevel_ = g_.level[0];
+    }
+    // Keep each level gained: a defeat later in the training (or on a rest
+    // trip) would otherwise take the training back with it.
+    if (g_.level[0] > grindSavedLevel_ && partyFit()) {
+      grindSavedLevel_ = g_.level[0];
+      wantSave_ = true;
+      return;
     }
     grindStep();
     return;
@@ -1025,12 +1039,14 @@ void Player::onRest() {
       return;
     }
     const int hops = hopsTo(p.map);
-    if (hops >= 0 && hops < bestHops) bestHops = hops, bestDoor = doorToward(p.map);
+    // Not through the door of the boss ahead: the rest would start the battle.
+    const Waypoint& ahead = route_[next_];
+    const int door = doorToward(p.map);
+    if (isBossStep(ahead) && ahead.map == g_.mapNo && ahead.slot == door) continue;
+    if (hops >= 0 && hops < bestHops) bestHops = hops, bestDoor = door;
   }
-  if (bestDoor >= 0) {
-    if (!walkToSlot(bestDoor)) stopReason_ = "cannot reach a door";
-    return;
-  }
+  // (A door out of reach, as the boat's landing is from the island, is no way.)
+  if (bestDoor >= 0 && walkToSlot(bestDoor)) return;
   // Nowhere known to rest: go on until a new way is found.
   resting_ = false;
   restUnknownAt_ = doors_.size() + 1;
@@ -1051,9 +1067,9 @@ bool Player::needsTrip() const {
 }
 
 bool Player::callBoat(const std::vector<std::pair<int, int>>& goals) {
-  if (g_.artLearned[0] != 1 || g_.boatState != 0 || boatCalls_ > 20) return false;
+  if (g_.artLearned[0] != 1 || g_.boatState != 0 || boatCalls_[g_.mapNo] > 20) return false;
   if (firstMove(goals, false, true) < 0) return false;
-  ++boatCalls_;
+  ++boatCalls_[g_.mapNo];
   intent_ = Intent::Art;
   intentMember_ = 0;
   d_.press("Shift");
@@ -1062,8 +1078,9 @@ bool Player::callBoat(const std::vector<std::pair<int, int>>& goals) {
 
 bool Player::breakWall(int tx, int ty) {
   // (A member choice that failed counts as a try too: three before giving a slot up.)
-  if (g_.artLearned[1] != 1 || g_.partySize < 2 || wallTries_ > 40) return false;
+  if (g_.artLearned[1] != 1 || g_.partySize < 2 || wallTries_[g_.mapNo] > 40) return false;
   int best = -1, bestDist = 1 << 30;
+  bool bestCracked = false;
   for (int sl = 0; sl < lv::kSlotCount - 1; ++sl) {
     const int x = g_.slotX[sl], y = g_.slotY[sl];
     if ((x == 0 && y == 0) || walkable(x, y, false) || (x == tx && y == ty)) continue;
@@ -1073,10 +1090,12 @@ bool Player::breakWall(int tx, int ty) {
       if (walkable(x - kDx[dir], y - kDy[dir], false)) sides.emplace_back(x - kDx[dir], y - kDy[dir]);
     if (sides.empty() || firstMove(sides, false, false) < 0) continue;
     const int dist = std::abs(x - tx) + std::abs(y - ty);
-    if (dist < bestDist) bestDist = dist, best = sl;
+    const bool cracked = looksCracked(g_.tileMap[y][x]);
+    if ((cracked && !bestCracked) || (cracked == bestCracked && dist < bestDist))
+      bestDist = dist, best = sl, bestCracked = cracked;
   }
   if (best < 0) return false;
-  ++wallTries_;
+  ++wallTries_[g_.mapNo];
   const int x = g_.slotX[best], y = g_.slotY[best];
   for (int dir = 0; dir < 4; ++dir) {
     if (g_.playerX + kDx[dir] != x || g_.playerY + kDy[dir] != y) continue;
@@ -1097,7 +1116,7 @@ bool Player::breakWall(int tx, int ty) {
   int dir = firstMove(sides, true, false);
   if (dir < 0) dir = firstMove(sides, false, false);
   if (dir < 0 || dir == 4) return false;
-  --wallTries_;
+  --wallTries_[g_.mapNo];
   d_.press(kDirKey[dir]);
   return true;
 }

@@ -199,4 +199,9 @@ bool visiblyDone(const lv::GameState& g, const Waypoint& w) {
   return true;
 }
 
+bool looksCracked(int tile) {
+  constexpr int kCrackedRuinWall = 55, kCrackedTowerWall = 76;
+  return tile == kCrackedRuinWall || tile == kCrackedTowerWall;
+}
+
 }  // namespace bot

@@ -34,4 +34,8 @@ bool visiblyDone(const lv::GameState& g, const Waypoint& w);
 // True for the waypoints that start a scripted boss battle.
 bool isBossStep(const Waypoint& w);
 
+// Whether a map tile shows a cracked wall (the ruins' or the tower's picture):
+// what a player looks for before using the second member's art.
+bool looksCracked(int tile);
+
 }  // namespace bot
