@@ -14,6 +14,7 @@
 #include "persistence/save_file.h"
 #include "persistence/save_list.h"
 #include "core/mode_switch.h"
+#include "data/text_tables.h"
 #include "presentation/transitions.h"
 #include "menus/shops.h"
 #include "field/map_files.h"
@@ -28,19 +29,19 @@ namespace {
 
 void drawCommandMenu(GameState& g) {
   clearWindow(g.Cmw);
-  Fprces(g, 0, 0, "アイテム#魔法#貴重品#ステータス#保存#読み込み", kCmwSlot);
+  Fprces(g, 0, 0, g.texts.commandMenu, kCmwSlot);
   コマンドカーソル(g);
 }
 
 void drawMagicTypeChoice(GameState& g) {
   clearWindow(g.Choice);
-  Fprces(g, 0, 0, "回復#秘伝", kChoiceSlot);
+  Fprces(g, 0, 0, g.texts.magicKinds, kChoiceSlot);
   選択カーソル(g);
 }
 
 void drawBuyOrSell(GameState& g) {
   clearWindow(g.Choice);
-  Fprces(g, 0, 0, "買う#売る", kChoiceSlot);
+  Fprces(g, 0, 0, g.texts.buyOrSell, kChoiceSlot);
   選択3カーソル(g);
 }
 
@@ -60,7 +61,7 @@ void drawFloorList(GameState& g) {
   const int e = g.elevatorNo == 1 ? 1 : 0;
   for (int f = 0; f < g.floorCount[e] && f <= 4; ++f) {
     const std::string colour = g.floorOpen[f][e] == 0 ? "Ｃ0" : "Ｃ7";
-    const std::string label = f < 4 ? std::to_string((f + 1) % 10) + "階" : "屋上";
+    const std::string label = f < 4 ? fillIn(g.texts.floorLabel, {std::to_string((f + 1) % 10)}) : g.texts.roof;
     Fprces(g, 0, 32 * f, colour + label, kFloorSlot);
   }
   階数カーソル(g);
@@ -76,12 +77,11 @@ void drawFileList(GameState& g) {
     clearWindow(answerBar(g, k));
     if (k < 3 || title) answerBar(g, k).visible = true;
   }
-  static constexpr const char* kVerb[] = {"プレイする", "読み込む", "保存する"};
-  Fprces(g, 0, 0, std::string("ファイルを選択してください。") + kVerb[g.fileScreenKind],
-         kMsgbx2Slot);
+  const std::string* verb[] = {&g.texts.fileVerbPlay, &g.texts.fileVerbLoad, &g.texts.fileVerbSave};
+  Fprces(g, 0, 0, g.texts.filePrompt + *verb[g.fileScreenKind], kMsgbx2Slot);
   for (int k = 0; k < 3; ++k) Fprces(g, 0, 0, fileBarText(g, k), kAnswer1Slot + k);
   // Drawn on every list, shown only on the title's.
-  Fprces(g, 0, 0, "スタート", kAnswer1Slot + 3);
+  Fprces(g, 0, 0, g.texts.fileStart, kAnswer1Slot + 3);
   g.fileCursor = 0;
   g.fileCursorPrev = 0;
   g.fileCursorFresh = 1;
@@ -91,26 +91,22 @@ void drawFileList(GameState& g) {
 void drawSpeedChoice(GameState& g) {
   g.setupStep = 0;
   clearWindow(g.ConfigrationS);
-  Fprces(g, 0, 0, "167MHz～500MHz#500MHz～1．5GHz#1．5GHz～", kConfigrationSSlot);
-  Fprces(g, 0, 0,
-         "ゲームの前の設定を行います。#あなたのマシンのCPUの速度に応じて#↑↓キーで選択肢を選んで#"
-         "リターンキーを押してください。",
-         kMsgbxSlot);
+  Fprces(g, 0, 0, g.texts.setupSpeeds, kConfigrationSSlot);
+  Fprces(g, 0, 0, g.texts.setupSpeedHelp, kMsgbxSlot);
   設定カーソル(g);
 }
 
 void drawFontChoice(GameState& g) {
   clearWindow(g.ConfigrationS);
   clearWindow(g.msgbx);
-  Fprces(g, 0, 0, "ミルカノ・Sフォント#システム・ゴシック#システム・明朝体", kConfigrationSSlot);
-  Fprces(g, 0, 0, "自分のお好みのフォントを↑↓キーで#選択肢を選んでリターンキーを押してください。",
-         kMsgbxSlot);
+  Fprces(g, 0, 0, g.texts.setupFonts, kConfigrationSSlot);
+  Fprces(g, 0, 0, g.texts.setupFontHelp, kMsgbxSlot);
   g.setupStep = 1;
   設定カーソル(g);
 }
 
 void fileCursorMove(GameState& g, int step) {
-  const int last = g.menuScreen == 5 ? 3 : 2;  // "スタート" only on the title's list
+  const int last = g.menuScreen == 5 ? 3 : 2;  // the start bar only on the title's list
   const int next = g.fileCursor + step;
   if (next >= 0 && next <= last) {
     Soundpl(g, Sound::Select);
@@ -158,12 +154,12 @@ void clearWindow(Surface& s) {
 }
 
 std::string fileBarText(const GameState& g, int k) {
-  if (g.saveMap[k] >= kEmptySaveSlot) return "Newファイル";
+  if (g.saveMap[k] >= kEmptySaveSlot) return g.texts.fileNew;
   const int place = g.saveMap[k] - 1;
   // A save list edited by hand may name no map: show the level alone.
   const std::string name =
       (place >= 0 && place < static_cast<int>(g.placeName.size())) ? g.placeName[place] : "";
-  return "Level" + ファイル名ID変換(g.saveLevel[k]) + " " + name;
+  return fillIn(g.texts.fileUsed, {ファイル名ID変換(g.saveLevel[k]), name});
 }
 
 void アイテム一覧(GameState& g) {

@@ -7,8 +7,10 @@
 #include <sstream>
 
 #include "data/game_tables.h"
+#include "field/field_tables.h"
 #include "app/startup.h"
 #include "support/fake_platform.h"
+#include "support/shipped_texts.h"
 #include "quiz_file.h"
 
 namespace lv {
@@ -113,6 +115,10 @@ TEST_F(TextTables, MalformedLinesNameTheFileAndLine) {
       {"names", names + "plate54\tF\nvillain\tG\n", "text\\names.txt line 7: unknown key \"villain\""},
       {"names", names + "plate53\tF\n", "line 6: address \"plate53\" already given on line 5"},
       {"names", names, "text\\names.txt: no line for the key \"plate54\""},
+      {"tables", "spell0\tA\n", "text\\tables.txt line 1: unknown key \"spell0\""},
+      {"tables", "item44\tA\n", "text\\tables.txt line 1: unknown key \"item44\""},
+      {"tables", "item1\tA\nitem1\tB\n", "line 2: address \"item1\" already given on line 1"},
+      {"tables", "item1\tA\n", "text\\tables.txt: no line for the key"},
   };
   for (const Case& c : cases) {
     platform.files.clear();
@@ -123,6 +129,7 @@ TEST_F(TextTables, MalformedLinesNameTheFileAndLine) {
       if (file == "quiz") クイズデータ(s);
       if (file == "staffroll") staffRollData(s);
       if (file == "names") namesData(s);
+      if (file == "tables") tableWordsData(s);
     });
     EXPECT_NE(message.find(c.message), std::string::npos) << c.file << ": " << c.text << "\n got: " << message;
   }
@@ -134,15 +141,10 @@ TEST_F(TextTables, MissingFileIsNamed) {
 
 // The files the game ships load as start-up loads them.
 TEST_F(TextTables, ShippedFilesLoad) {
-  for (const char* name : {"scenario", "quiz", "staffroll", "names"}) {
-    std::ifstream in(std::string(LV_SOURCE_DIR) + "/content/text/" + name + ".txt", std::ios::binary);
-    ASSERT_TRUE(in) << name;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    platform.files[std::string("text\\") + name + ".txt"] = bytes.str();
-  }
+  test::addShippedTexts(platform);
   EXPECT_EQ(errorOf([](GameState& s) {
               setFixedNames(s);
+              fieldWordsData(s);
               メインデータ展開(s);
             }),
             "");
