@@ -1,12 +1,13 @@
 # make        build the game, its tools, its assets and its tests
 # make run    build and start the game
 # make test   build everything and run every test, then the sanitizer build of the unit tests
+# make playtest  the machine player over eight seeds; reports in build/playtest/
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps configure run test test-main test-asan bench clean
+.PHONY: all deps configure run test test-main test-asan bench playtest clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -40,6 +41,13 @@ test-asan: all
 bench: all
 	cmake --build $(BUILD) --target lv_bench
 	python3 tools/perf/bench_report.py --build $(BUILD)
+
+# The plots want Debian's matplotlib, which a Python of one's own may lack.
+PLOT_PYTHON ?= $(shell test -x /usr/bin/python3 && echo /usr/bin/python3 || echo python3)
+SEEDS ?= 1,2,3,4,5,6,7,8
+playtest: all
+	$(PLOT_PYTHON) tools/bot/playtest.py --bot $(BUILD)/bot/lorvendale-bot --game-dir $(BUILD)/game \
+	  --out $(BUILD)/playtest --seeds $(SEEDS) --jobs $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

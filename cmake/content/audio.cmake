@@ -1,6 +1,6 @@
 # Music (midi/) and sound effects (se/): every piece listed in
-# content/music/pieces.txt is built from content/music/<name>.abc or
-# <name>.score; the effects come from the recipes in content/se/effects.txt.
+# content/music/pieces.txt is built from content/music/<name>.abc by
+# abc2midi; the effects come from the recipes in content/se/effects.txt.
 set(LV_MUSIC_SRC ${CMAKE_SOURCE_DIR}/content/music)
 set(LV_MUSIC_TOOL ${CMAKE_SOURCE_DIR}/tools/audio/music.py)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${LV_MUSIC_SRC}/pieces.txt ${CMAKE_SOURCE_DIR}/content/se/effects.txt)
@@ -11,11 +11,9 @@ foreach(line ${lv_piece_lines})
   string(REGEX MATCH "^[A-Za-z0-9_]+" name "${line}")
   if(EXISTS ${LV_MUSIC_SRC}/${name}.abc)
     set(src ${LV_MUSIC_SRC}/${name}.abc)
-  elseif(EXISTS ${LV_MUSIC_SRC}/${name}.score)
-    set(src ${LV_MUSIC_SRC}/${name}.score)
   else()
     # Leave it to the content test to name every missing piece.
-    message(WARNING "content/music/pieces.txt: no ${name}.abc or ${name}.score")
+    message(WARNING "content/music/pieces.txt: no ${name}.abc")
     continue()
   endif()
   set(out ${LV_GAME_DIR}/midi/${name}.mid)

@@ -145,12 +145,12 @@ void priceLines(GameState& g) {
   auto cell = [&](int page, int line) -> std::string& { return g.scenarioText[line][page]; };
   cell(5, 87) = "宿泊は一人128" + unit + "です。";
   cell(5, 88) = kShortOfMoney;
-  cell(6, 3) = "フリーパスは一人160" + unit + "です。#園内から出ると無効になるので十分楽しんで行ってください。";
+  cell(6, 3) = "フリーパスは一人160" + unit + "です。#園内から出ると無効になるので#十分楽しんで行ってください。";
   cell(6, 4) = kShortOfMoney;
   cell(14, 36) = "宿泊は一人450" + unit + "です。";
   cell(14, 37) = kShortOfMoney;
   cell(6, 24) += "占いは128" + unit + "。";  // the fortune teller's greeting ends with the price
-  cell(7, 2) = "店主：宿泊は一人256" + unit + "、貸し船は一人160" + unit;
+  cell(7, 2) = "店主：宿泊は一人256" + unit + "、#貸し船は一人160" + unit;
   cell(8, 0) = "店主：いらっしゃい、宿泊は一人256" + unit;
   cell(8, 1) = "店主：貸しボートは一人160" + unit;
 }

@@ -21,7 +21,9 @@ import tempfile
 import wave
 from pathlib import Path
 
-LENGTHS = {"loop": (30, 120), "once": (2, 10), "roll": (180, 300)}
+# The roll piece outlasts the staff roll at its slowest pace (203 lines of
+# 33 ticks of 47 ms, about 315 s); it plays once.
+LENGTHS = {"loop": (30, 120), "once": (2, 10), "roll": (320, 420)}
 SOUNDFONTS = ["/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2"]
 
 # The effect table by number; several numbers share a file and the game

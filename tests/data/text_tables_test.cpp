@@ -46,12 +46,12 @@ TEST_F(TextTables, ScenarioCellsAndPriceLinesWithTheUnit) {
   EXPECT_EQ(g->scenarioText[1][0], "");
   EXPECT_EQ(g->scenarioText[87][5], "宿泊は一人128Gです。");
   EXPECT_EQ(g->scenarioText[88][5], "お金が足りません。");
-  EXPECT_EQ(g->scenarioText[3][6], "フリーパスは一人160Gです。#園内から出ると無効になるので十分楽しんで行ってください。");
+  EXPECT_EQ(g->scenarioText[3][6], "フリーパスは一人160Gです。#園内から出ると無効になるので#十分楽しんで行ってください。");
   EXPECT_EQ(g->scenarioText[4][6], "お金が足りません。");
   EXPECT_EQ(g->scenarioText[36][14], "宿泊は一人450Gです。");
   EXPECT_EQ(g->scenarioText[37][14], "お金が足りません。");
   EXPECT_EQ(g->scenarioText[24][6], "占い師：ようこそ。占いは128G。");
-  EXPECT_EQ(g->scenarioText[2][7], "店主：宿泊は一人256G、貸し船は一人160G");
+  EXPECT_EQ(g->scenarioText[2][7], "店主：宿泊は一人256G、#貸し船は一人160G");
   EXPECT_EQ(g->scenarioText[0][8], "店主：いらっしゃい、宿泊は一人256G");
   EXPECT_EQ(g->scenarioText[1][8], "店主：貸しボートは一人160G");
 }

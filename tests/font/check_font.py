@@ -25,7 +25,7 @@ if len(table) != rows or any(len(line) > cols for line in table):
     failures.append(f"word_t: expected {rows} rows of up to {cols} characters")
 if cols != 22 or rows < 110:
     failures.append(f"word_t: the name entry needs 22 columns and 11 pages of 10 rows, got {rows} x {cols}")
-width, height, _, _ = pngio.read(str(font / "font.png"))
+width, height, channels, pixels = pngio.read(str(font / "font.png"))
 if (width, height) != (32 * cols, 32 * rows):
     failures.append(f"font.png is {width} x {height}, the table needs {32 * cols} x {32 * rows}")
 if not table or table[0][0] != "ぁ" or "ア" not in "".join(table[4:8]):
@@ -36,6 +36,15 @@ missing = {ch: where for ch, where in charset.shown_chars(ROOT / "content" / "te
            if ch not in have}
 for ch, where in sorted(missing.items(), key=lambda kv: kv[1]):
     failures.append(f"{ch!r} (U+{ord(ch):04X}, {where}) is not in the font table")
+
+# The stars and side arrows of the fixed texts are drawn full width, like the
+# kana beside them: their lit pixels span more than half a cell.
+for k, ch in ((k, ch) for k, ch in enumerate("".join(table)) if ch in "★☆←→"):
+    cx, cy = (k % cols) * 32, (k // cols) * 32
+    lit = [x for y in range(cy, cy + 32) for x in range(cx, cx + 32)
+           if pixels[(y * width + x) * channels]]
+    if lit and max(lit) - min(lit) < 20:
+        failures.append(f"{ch!r} is drawn {max(lit) - min(lit) + 1} pixels wide: a half-width glyph")
 
 if failures:
     print("\n".join(failures))

@@ -6,6 +6,7 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "text"))
+import rebreak  # noqa: E402
 import textcheck  # noqa: E402
 
 
@@ -29,6 +30,106 @@ class WindowFit(unittest.TestCase):
     def test_centred_start(self):
         self.assertEqual(textcheck.rows_used("あ" * 20, start_x=(768 - 640) // 2), 1)
         self.assertEqual(textcheck.rows_used("あ" * 21, start_x=(768 - 672) // 2), 2)
+
+
+class Layout(unittest.TestCase):
+    def test_each_fault_is_caught(self):
+        cases = [
+            # (text, the fault's words, or None for a good layout)
+            ("あ" * 22, None),
+            ("あ" * 23, "row 1 takes 23 cells"),                 # the renderer would wrap it anywhere
+            ("Ｐ00：" + "あ" * 17, None),                        # a name counts at its longest
+            ("Ｐ00：" + "あ" * 18, "row 1 takes 23 cells"),
+            ("あ#い#う#え#お", "5 rows"),
+            ("あ##い", "row 2 is empty"),
+            ("うなされてたわね#。", "starts with '。'"),          # closing punctuation
+            ("アレ#？", "starts with '？'"),
+            ("ゲ#ーム", "starts with 'ー'"),                      # prolonged-sound mark
+            ("ちょ#っと", "starts with 'っ'"),                    # small kana
+            ("キャ#ッスル", "starts with 'ッ'"),
+            ("ハリー・#ポッター", "cuts a word"),                  # the dot joins a name
+            ("水・#雷", "cuts a word"),
+            ("こう言った「#はい」", "ends with '「'"),            # opening bracket at the end
+            ("マンス#タウン", "cuts a word"),                     # inside a katakana run
+            ("いい度#胸だ", "cuts a word"),                       # inside a kanji run
+            ("町#の人", "cuts a word"),                           # a word cut from its particle
+            ("見#た", "cuts a word"),                             # okurigana
+            ("入り#口", "cuts a word"),
+            ("32#本", "cuts a word"),                             # a number cut from its counter
+            ("お#金", "cuts a word"),                             # the prefix お
+            ("Ｐ00#は", "cuts a word"),                           # a name cut from its particle
+            ("「ラピュタ」#の主人公", "cuts a word"),
+            ("役立つのに#・・・・。", "cuts a word"),              # an ellipsis torn from its sentence
+            ("そうか・#・・", "cut-off '・'"),
+            ("a piece#of cake", "cuts a word"),                   # English breaks at a space
+            ("a piece #of cake", None),
+            ("夜もふけたころ・・・#その時", None),
+            ("姉さん。#・・・変な夢", None),
+            ("町の#人", None),
+            ("黄金像を#見つけたら", None),
+            ("ようこそＣ6#ゲアゲスＣ7城へ", "cuts a word"),         # markup does not hide a cut
+            ("わたしはＣ6リンファＣ7。#あれ？", None),
+            ("姉：わたしも#Ｐ00と同じ", None),
+        ]
+        for text, fault in cases:
+            with self.subTest(text=text):
+                found = "\n".join(textcheck.layout_problems(text))
+                if fault is None:
+                    self.assertEqual(found, "")
+                else:
+                    self.assertIn(fault, found)
+
+    def test_the_file_checks_apply_it(self):
+        textcheck.problems.clear()
+        with tempfile.TemporaryDirectory() as d:
+            path = Path(d) / "quiz.txt"
+            path.write_text("0-0\tマンス#タウンは？\tあ\tい\tう\tえ\n", encoding="utf-8")
+            textcheck.check_quiz(path)
+            path = Path(d) / "scenario.txt"
+            path.write_text("1-0\t" + "あ" * 22 + "\n1-1\tあ#" + "い" * 22 + "\n", encoding="utf-8")
+            textcheck.check_scenario(path, fixed={})
+        found = "\n".join(textcheck.problems)
+        textcheck.problems.clear()
+        self.assertIn("quiz.txt:1: question: the break between 'ス' and 'タ'", found)
+        # The closing arrow takes the last cell of the last row.
+        self.assertIn("1-0: row 1 takes 23 cells", found)
+        self.assertIn("1-1: row 2 takes 23 cells", found)
+
+
+class Rebreak(unittest.TestCase):
+    def test_new_breaks_pass_the_check_and_keep_the_words(self):
+        cases = [
+            "姉：おはよう、Ｐ00。ずいぶんうなされてたわね。",
+            "マスター：おかげで森の北の遊園地Ｃ6えみゅーず02Ｃ7も営業を再開したそうだ。",
+            "ゲアゲス：夢の中までのぞきに来るとは、いい度胸だ。",
+            "She (　) tennis every day.#（　）に入る語は？",
+        ]
+        for text in cases:
+            with self.subTest(text=text):
+                new = rebreak.layout(text, rebreak.ARROW, textcheck.COLS, textcheck.ROWS, 67)
+                self.assertIsNotNone(new)
+                self.assertEqual(textcheck.layout_problems(new + rebreak.ARROW), [])
+                self.assertEqual(new.replace("#", ""), text.replace("#", ""))
+
+    def test_a_line_that_cannot_fit_is_left_to_the_writer(self):
+        self.assertIsNone(rebreak.layout("あ" * 90, rebreak.ARROW, textcheck.COLS, textcheck.ROWS, 120))
+
+
+class BuiltCells(unittest.TestCase):
+    def test_lines_built_in_code_lay_out_too(self):
+        textcheck.problems.clear()
+        with tempfile.TemporaryDirectory() as d:
+            path = Path(d) / "text_tables.cpp"
+            path.write_text(
+                '  cell(7, 2) = "店主：宿泊は一人256" + unit + "、貸し船は一人160" + unit;\n'
+                '  cell(8, 0) = "店主：いらっしゃい、宿泊は一人256" + unit;\n', encoding="utf-8")
+            texts = textcheck.check_built_cells(path)
+        found = "\n".join(textcheck.problems)
+        textcheck.problems.clear()
+        self.assertIn("店主：いらっしゃい、宿泊は一人256G", texts)
+        self.assertIn("text_tables.cpp:1: 7-2: row 1 takes 24 cells", found)
+        self.assertNotIn("8-0:", found)
+        self.assertIn("the built cell 5-87 was not found", found)
 
 
 class Markup(unittest.TestCase):
@@ -72,12 +173,15 @@ class Scenario(unittest.TestCase):
             "1-1\tあ#い#う#え#お\n"             # five rows
             "14-9\tＰ00の札\n"                 # signs get no name codes
             "6-24\tあ#い#う#" + "え" * 15 + "\n"  # fits alone, not with its fixed ending
-            "1-2\tちがう\n", fixed={(1, 2): "店主：いらっしゃい。"}))
+            "1-2\tちがう\n"
+            "1-3\tいらっしゃいませ、#ようこそ\n",   # a fixed line may break anywhere good
+            fixed={(1, 2): "店主：いらっしゃい。", (1, 3): "いらっしゃいませ、ようこそ"}))
         self.assertIn("1-0 has 68 characters", found)
-        self.assertIn("1-1 needs", found)
+        self.assertIn("1-1: 5 rows", found)
         self.assertIn("14-9: name code", found)
-        self.assertIn("6-24 needs", found)
+        self.assertIn("6-24: row 4 takes 24 cells", found)
         self.assertIn("1-2 must read", found)
+        self.assertNotIn(" 1-3", found)
 
 
 class StaffRoll(unittest.TestCase):

@@ -1,18 +1,26 @@
 #!/usr/bin/env python3
-"""Turns a piece's score into a Standard MIDI File through ABC and abc2midi.
+"""Builds the game's music, and drafts new pieces.
 
-Two kinds of source live in content/music/:
-  <name>.abc    written out in full by hand (arrangements, jingles)
-  <name>.score  a compact score: chords per bar, a form, instruments and
-                accompaniment styles, optional hand-written melody bars.
-                "X: = Y" repeats section Y (chords and melody) as X, so
-                that X can take other instruments ("lead@X 40").
-                This tool writes out the melody (unless given), harmony,
-                bass and drums as ABC, so a piece is edited by changing a
-                few lines of chords and settings.
+Every piece lives in content/music/<name>.abc, plain ABC with one voice per
+part (lead, counter-melody, accompaniments, bass, drums) and a comment line
+before each section of the form; edit it in any ABC editor or by hand.
 
-    music.py abc   SOURCE OUT.abc      write the ABC of a score
-    music.py midi  SOURCE OUT.mid      build the MIDI (ABC via abc2midi)
+    music.py midi  SOURCE.abc OUT.mid   build the MIDI (abc2midi)
+    music.py draft SCORE OUT.abc        write a new piece's first ABC from a
+                                        compact score (below)
+
+A compact score is a quick way to sketch a piece before writing it out:
+chords per bar, a form, the melody of each section as ABC bars
+("melody A: | ... |"), instruments and the styles the arranger writes the
+other voices in. "X: = Y" repeats section Y as X, so that X can take other
+instruments ("lead@X 40"). Settings (see parse_score): tempo, meter, key,
+seed, feel, lead/pad/pad2/bass/counter programs, acc and acc2 (accompaniment
+styles, acc_events: pad, arp, strum, alberti, montuno, comp, tremolo, power,
+bells, brasshits, thump, chorale = the tune harmonised below it, ostinato = a riff of
+the piece's own), basstyle (a family of bass figures, BASS_FIGURES, of which
+the piece draws its own, varied at phrase ends), drums (DRUMS), ranges and
+volume. The counter-melody answers the lead: it moves while the lead holds.
+The draft is a starting point: the piece is then edited as ABC.
 
 abc2midi's warnings about bar lengths fail the build: a piece whose voices
 drift apart would loop out of step.
@@ -129,39 +137,34 @@ def acc_events(style, steps, beats):
     if style == "harp":  # slow rolling arpeggio for calm places
         order = [0, 1, 2, 3, 4, 3]
         return [(i * 2, 2, ("arp", order[i % 6])) for i in range(steps // 2)]
+    if style == "alberti":  # low, high, middle, high in eighths
+        order = [0, 2, 1, 2]
+        return [(i * 2, 2, ("arp", order[i % 4])) for i in range(steps // 2)]
+    if style == "montuno":  # the syncopated piano figure of son and salsa
+        if steps == 16:
+            return [(0, 2, ("arp", 0)), (3, 1, ("arp", 2)), (4, 2, ("arp", 1)), (6, 2, ("arp", 3)),
+                    (8, 2, ("arp", 2)), (10, 2, ("arp", 0)), (12, 2, ("arp", 3)), (14, 2, ("arp", 1))]
+        return [(i * 2, 2, ("arp", [0, 2, 1, 3, 2, 1][i % 6])) for i in range(steps // 2)]
+    if style == "comp":  # short chords off the beat, as a jazz pianist comps
+        if steps == 16:
+            return [(3, 2, "chord"), (6, 1, "chord"), (10, 2, "chord"), (14, 2, "chord")]
+        return [(2, 2, "chord"), (6, 1, "chord"), (9, 2, "chord")]
+    if style == "tremolo":  # the chord shivering in sixteenths
+        return [(i, 1, "chord") for i in range(steps)]
+    if style == "power":  # root, fifth and octave chugging in eighths
+        return [(i * 2, 2, "power") for i in range(steps // 2)]
+    if style == "bells":  # a few high chord tones ringing out
+        spots = [0, 6, 10] if steps == 16 else [0, 8] if steps == 12 else [0]
+        return [(t, min(6, steps - t), ("arp", 3 + k % 2)) for k, t in enumerate(spots)]
+    if style == "brasshits":  # punches on the last eighth of the bar and the downbeat
+        return [(0, 3, "chord"), (steps - 2, 2, "chord")]
+    if style == "thump":  # a drum-like root: the downbeat and a pickup (timpani)
+        return [(0, 3, ("arp", 0)), (steps - 2, 1, ("arp", 0)), (steps - 1, 1, ("arp", 0))]
+    if style == "chorale" or style == "ostinato":
+        return []  # written by the arranger from the melody / the piece's riff
     if style == "none":
         return []
     raise ValueError(f"unknown accompaniment '{style}'")
-
-
-def bass_events(style, steps, beats):
-    if style == "whole":
-        return [(0, steps, 0)]
-    if style == "half":
-        return [(0, steps // 2, 0), (steps // 2, steps // 2, 7)] if steps % 8 == 0 else [(0, 6, 0), (6, 6, 7)]
-    if style == "quarter":
-        shape = [0, 0, 7, 12] if len(beats) == 4 else [0, 7, 12]
-        return [(b, 4, shape[i % len(shape)]) for i, b in enumerate(beats)] if steps != 12 or len(beats) == 3 else [(0, 6, 0), (6, 6, 7)]
-    if style == "walk":
-        shape = [0, 4, 7, "approach"] if len(beats) == 4 else [0, 4, 7]
-        return [(b, 4, shape[i % len(shape)]) for i, b in enumerate(beats)]
-    if style == "eighth":
-        return [(s, 2, 0 if (s // 2) % 4 != 3 else 12) for s in range(0, steps, 2)]
-    if style == "octave":
-        return [(s, 2, 0 if (s // 2) % 2 == 0 else 12) for s in range(0, steps, 2)]
-    if style == "waltz":
-        return [(0, 4, 0), (4, 4, 7), (8, 4, 12)] if steps == 12 else [(0, 8, 0), (8, 8, 7)]
-    if style == "oompah":
-        return [(b, 2, 0 if i % 2 == 0 else 7) for i, b in enumerate(beats)]
-    if style == "six8":
-        return [(0, 4, 0), (4, 2, 7), (6, 4, 12), (10, 2, 7)]
-    if style == "latin":
-        return [(0, 6, 0), (6, 4, 7), (10, 6, 12)] if steps == 16 else [(0, 6, 0), (6, 6, 7)]
-    if style == "pedal":
-        return [(0, steps, "tonic")]
-    if style == "none":
-        return []
-    raise ValueError(f"unknown bass '{style}'")
 
 
 class ScoreError(Exception):
@@ -181,8 +184,13 @@ def parse_score(path):
     s = {"tempo": 120, "meter": "4/4", "key": ("C", "major"), "seed": 1, "feel": "lively",
          "lead": 73, "pad": 48, "bass": 33, "acc": "pad", "basstyle": "whole", "drums": "none",
          "range": (67, 84), "padrange": (55, 72), "form": [], "sections": {}, "melody": {},
-         "over": {}, "title": path.stem, "echo": None, "volume": {}, "swing": 0, "counter": None}
+         "over": {}, "title": path.stem, "echo": None, "volume": {}, "swing": 0, "counter": None,
+         "pad2": None, "acc2": "pad", "pad2range": (48, 64), "counterrange": None,
+         "bassoctave": 0, "leadoctave": 0}
+    notes = []
     for number, raw in enumerate(Path(path).read_text(encoding="utf-8").splitlines(), 1):
+        if raw.startswith("%") and not s["sections"] and len(notes) == number - 1:
+            notes.append(raw.lstrip("% ").rstrip())  # the piece's opening comment
         line = raw.split("%", 1)[0].strip()
         if not line:
             continue
@@ -226,30 +234,50 @@ def parse_score(path):
             raise ScoreError(f"{path}: melody {label} must have one bar per chord bar")
     if not s["form"]:
         raise ScoreError(f"{path}: no form")
+    s["notes"] = notes
+    if s["leadoctave"]:
+        n = s["leadoctave"]
+        s["melody"] = {k: [shift_octaves(b, n) for b in bars] for k, bars in s["melody"].items()}
+        s["range"] = (s["range"][0] + 12 * n, s["range"][1] + 12 * n)
     if s["meter"] not in METER:
         raise ScoreError(f"{path}: unknown meter {s['meter']}")
     return s
 
 
+def shift_octaves(bar, n):
+    """An ABC melody bar moved n octaves (notes, chords; rests stay)."""
+    def move(m):
+        acc, letter, marks = m.group(1), m.group(2), m.group(3)
+        octave = (1 if letter.islower() else 0) + marks.count("'") - marks.count(",") + n
+        letter = letter.lower() if octave >= 1 else letter.upper()
+        marks = "'" * (octave - 1) if octave >= 1 else "," * (-octave)
+        return acc + letter + marks
+    return re.sub(r"((?:\^\^|__|\^|_|=)?)([A-Ga-g])([,']*)", move, bar)
+
+
 def setting(key, rest):
     if key in ("tempo", "seed", "lead", "pad", "bass", "swing"):
         return int(rest.split()[0])
-    if key in ("meter", "acc", "basstyle", "drums", "feel", "title"):
+    if key == "pad2":  # program of a second accompaniment under the first
+        return int(rest.split()[0])
+    if key in ("bassoctave", "leadoctave"):  # octaves up (+) or down (-) from the usual register
+        return int(rest.split()[0])
+    if key in ("meter", "acc", "acc2", "basstyle", "drums", "feel", "title"):
         return rest.split()[0] if key != "title" else rest
     if key == "key":
         tonic, mode = rest.split()[:2]
         if mode not in SCALE:
             raise KeyError(mode)
         return tonic, mode
-    if key in ("range", "padrange"):
+    if key in ("range", "padrange", "pad2range", "counterrange"):
         lo, hi = rest.split()[:2]
         return int(lo), int(hi)
     if key == "form":
         return rest.split()
-    if key == "counter":  # program of a second line doubling the melody a sixth/third below
+    if key == "counter":  # program of a counter-melody answering the lead
         return int(rest.split()[0])
-    if key == "volume":  # lead pad bass drums counter, 0..127
-        return dict(zip(("lead", "pad", "bass", "drums", "counter"), map(int, rest.split())))
+    if key == "volume":  # lead pad bass drums counter pad2, 0..127
+        return dict(zip(("lead", "pad", "bass", "drums", "counter", "pad2"), map(int, rest.split())))
     raise KeyError(key)
 
 
@@ -377,22 +405,16 @@ def voicing(chord, lo, hi, prev):
         score = abs(sum(notes) / len(notes) - (prev if prev else (lo + hi) / 2))
         if best is None or score < best[0]:
             best = (score, notes)
-    return best[1] if best else [lo + (root - lo) % 12]
-
-
-def bass_note(chord, what, tonic, nxt):
-    root, shape, bass, _ = chord
-    base = 36 + (bass - 36) % 12
-    if base > 45:
-        base -= 12
-    if what == "tonic":
-        return 36 + (tonic - 36) % 12
-    if what == "approach":
-        target = 36 + (nxt[2] - 36) % 12
-        return target - 1 if target - 1 >= 31 else target + 1
-    if what == 4:  # the chord's third, whatever its quality
-        return base + (shape[1] if len(shape) > 1 else 7)
-    return base + what
+    if best:
+        return best[1]
+    # A range too narrow for the chord: close position from its bottom.
+    notes, p = [], lo
+    for pc in pcs:
+        while p % 12 != pc:
+            p += 1
+        notes.append(p)
+        p += 1
+    return notes
 
 
 def events_for(pattern_events, bar_chords, steps):
@@ -454,6 +476,187 @@ def abc_bar_notes(s, bar):
     return out
 
 
+# ---------------------------------------------------------------- bass lines
+# Bass figures by style and bar length: (step, length, degree). Degrees: R the
+# chord's bass note, 5 its fifth, 8 the octave, 3 the third, 7 the seventh
+# (minor unless the chord has a major one), S the scale step above R, A an
+# approach to the next bar's bass. Each piece draws its own figure for its
+# first section and another for the others, so no two pieces walk alike.
+BASS_FIGURES = {
+    ("whole", 16): [[(0, 16, "R")], [(0, 12, "R"), (12, 4, "5")], [(0, 10, "R"), (10, 2, "R"), (12, 4, "A")]],
+    ("half", 16): [[(0, 8, "R"), (8, 8, "5")], [(0, 6, "R"), (6, 2, "R"), (8, 8, "5")], [(0, 8, "R"), (8, 4, "5"), (12, 4, "A")],
+                   [(0, 8, "R"), (8, 6, "8"), (14, 2, "5")]],
+    ("quarter", 16): [[(0, 4, "R"), (4, 4, "5"), (8, 4, "8"), (12, 4, "5")], [(0, 4, "R"), (4, 4, "3"), (8, 4, "5"), (12, 4, "A")],
+                      [(0, 6, "R"), (6, 2, "R"), (8, 4, "5"), (12, 4, "A")], [(0, 4, "R"), (4, 4, "R"), (8, 4, "5"), (12, 4, "S")]],
+    ("walk", 16): [[(0, 4, "R"), (4, 4, "S"), (8, 4, "3"), (12, 4, "A")], [(0, 4, "R"), (4, 4, "3"), (8, 4, "5"), (12, 4, "A")],
+                   [(0, 4, "R"), (4, 4, "5"), (8, 4, "7"), (12, 4, "A")], [(0, 4, "8"), (4, 4, "5"), (8, 4, "3"), (12, 4, "A")]],
+    ("eighth", 16): [[(i * 2, 2, "R" if i != 7 else "8") for i in range(8)],
+                     [(i * 2, 2, ["R", "R", "8", "R", "R", "8", "5", "A"][i]) for i in range(8)],
+                     [(0, 3, "R"), (3, 3, "R"), (6, 2, "5"), (8, 3, "R"), (11, 3, "R"), (14, 2, "7")]],
+    ("octave", 16): [[(i * 2, 2, "R" if i % 2 == 0 else "8") for i in range(8)],
+                     [(i * 2, 2, ["R", "8", "R", "8", "5", "8", "R", "A"][i]) for i in range(8)],
+                     [(0, 2, "R"), (2, 1, "R"), (3, 1, "R"), (4, 2, "8"), (6, 2, "R"), (8, 2, "R"), (10, 2, "8"), (12, 2, "5"), (14, 2, "7")]],
+    ("latin", 16): [[(0, 6, "R"), (6, 4, "5"), (10, 6, "8")], [(0, 3, "R"), (3, 3, "5"), (6, 4, "8"), (10, 6, "5")],
+                    [(0, 6, "R"), (6, 2, "5"), (8, 2, "R"), (10, 6, "A")]],
+    ("oompah", 16): [[(0, 2, "R"), (4, 2, "5"), (8, 2, "R"), (12, 2, "5")], [(0, 2, "R"), (4, 2, "5"), (8, 2, "8"), (12, 2, "A")]],
+    ("pedal", 16): [[(0, 16, "T")], [(0, 12, "T"), (12, 4, "T8")]],
+    ("whole", 12): [[(0, 12, "R")], [(0, 8, "R"), (8, 4, "5")]],
+    ("half", 12): [[(0, 6, "R"), (6, 6, "5")], [(0, 8, "R"), (8, 4, "A")]],
+    ("quarter", 12): [[(0, 4, "R"), (4, 4, "5"), (8, 4, "8")], [(0, 4, "R"), (4, 4, "3"), (8, 4, "A")]],
+    ("walk", 12): [[(0, 4, "R"), (4, 4, "3"), (8, 4, "A")], [(0, 4, "R"), (4, 4, "S"), (8, 4, "5")]],
+    ("waltz", 12): [[(0, 4, "R"), (4, 4, "5"), (8, 4, "8")], [(0, 8, "R"), (8, 4, "5")], [(0, 4, "R"), (4, 4, "5"), (8, 4, "A")]],
+    ("six8", 12): [[(0, 4, "R"), (4, 2, "5"), (6, 4, "8"), (10, 2, "5")], [(0, 6, "R"), (6, 6, "5")],
+                   [(0, 4, "R"), (4, 2, "R"), (6, 4, "5"), (10, 2, "A")]],
+    ("eighth", 12): [[(i * 2, 2, "R" if i != 5 else "8") for i in range(6)], [(i * 2, 2, ["R", "R", "8", "R", "5", "A"][i]) for i in range(6)]],
+    ("octave", 12): [[(i * 2, 2, "R" if i % 2 == 0 else "8") for i in range(6)], [(i * 2, 2, ["R", "8", "R", "8", "5", "A"][i]) for i in range(6)]],
+    ("pedal", 12): [[(0, 12, "T")], [(0, 6, "T"), (6, 6, "T8")]],
+    ("latin", 12): [[(0, 6, "R"), (6, 6, "5")], [(0, 4, "R"), (4, 2, "5"), (6, 6, "8")]],
+    ("oompah", 12): [[(0, 2, "R"), (4, 2, "5"), (8, 2, "5")], [(0, 2, "R"), (4, 2, "8"), (8, 2, "5")]],
+}
+BASS_FAMILY = {"whole": "whole", "half": "half", "quarter": "quarter", "walk": "walk", "eighth": "eighth",
+               "octave": "octave", "waltz": "waltz", "oompah": "oompah", "six8": "six8", "latin": "latin",
+               "pedal": "pedal"}
+
+
+def bass_figure(style, steps, rng):
+    """The piece's own figure: one of the family's, then varied by the piece's
+    seed: a note split in two (the second a step or a fifth), a degree
+    changed, a pickup into the next bar."""
+    family = BASS_FAMILY.get(style, style)
+    key = (family, steps)
+    if key not in BASS_FIGURES:
+        # 8-step bars and styles without figures of their length: halve a figure
+        # of 16 steps, or fall back to one note a beat.
+        if (family, 16) in BASS_FIGURES and steps == 8:
+            return [(a // 2, max(1, b // 2), d) for a, b, d in rng.choice(BASS_FIGURES[(family, 16)])]
+        return [(0, steps // 2, "R"), (steps // 2, steps - steps // 2, "5")]
+    fig = list(rng.choice(BASS_FIGURES[key]))
+    if family in ("pedal",):
+        return fig
+    for _ in range(rng.choice([1, 1, 2])):
+        k = rng.randrange(len(fig))
+        start, length, degree = fig[k]
+        choice = rng.random()
+        if length >= 4 and choice < 0.45:
+            first = length // 2 if rng.random() < 0.6 else length * 3 // 4
+            fig[k:k + 1] = [(start, first, degree), (start + first, length - first, rng.choice(["S", "5", "8"]))]
+        elif k > 0 and choice < 0.8:
+            fig[k] = (start, length, rng.choice([d for d in ("5", "8", "3", "S") if d != degree]))
+        elif k == len(fig) - 1 and length >= 4:
+            fig[k:k + 1] = [(start, length - 2, degree), (start + length - 2, 2, "A")]
+    return fig
+
+
+def bass_degree(chord, degree, tonic, nxt, scale, prev, octave=0):
+    if octave:
+        note = bass_degree(chord, degree, tonic, nxt, scale, None if prev is None else prev - 12 * octave)
+        return note + 12 * octave
+    root, shape, bass, _ = chord
+    base = 36 + (bass - 36) % 12
+    if base > 45:
+        base -= 12
+    if degree == "T":
+        return 36 + (tonic - 36) % 12
+    if degree == "T8":
+        return 48 + (tonic - 36) % 12
+    if degree == "A":
+        target = 36 + (nxt[2] - 36) % 12
+        if target > 45:
+            target -= 12
+        below = [p for p in range(target - 2, target) if p % 12 in scale]
+        step = below[-1] if below and prev is not None and prev < target else target + 1
+        return step if 28 <= step <= 52 else target - 1
+    if degree == "S":
+        above = [p for p in range(base + 1, base + 4) if p % 12 in scale]
+        return above[0] if above else base + 2
+    if degree == "7":  # the chord's own seventh, else the key's
+        sevenths = [i for i in (10, 11) if i in shape] or [i for i in (10, 11) if (bass + i) % 12 in scale]
+        return base + (sevenths[0] if sevenths else 10)
+    offset = {"R": 0, "5": 7, "8": 12, "3": shape[1] if len(shape) > 1 else 7}[degree]
+    return base + offset
+
+
+def bass_bar(s, figure, chords, steps, tonic, nxt, phrase_end, section_end, rng, prev):
+    """One bar of the piece's bass figure on its chords; a phrase's last bar
+    leads into the next with an approach note, a section's last bar with a
+    short run."""
+    fig = list(figure)
+    if section_end and len(fig) >= 2 and rng.random() < 0.7:
+        last_start = fig[-1][0]
+        run = steps - last_start
+        if run >= 4:
+            half = run // 2
+            fig = fig[:-1] + [(last_start, half, "5"), (last_start + half, run - half, "A")]
+    elif phrase_end and fig[-1][2] not in ("A", "T", "T8"):
+        start, length, _ = fig[-1]
+        fig[-1] = (start, length, "A")
+    out = []
+    span = steps // len(chords)
+    for start, length, degree in fig:
+        chord = chords[min(start // span, len(chords) - 1)]
+        scale, _ = chord_scale(s, chord)
+        end = min(start + length, (start // span + 1) * span if len(chords) > 1 else steps)
+        if degree == "A" and start // span < len(chords) - 1:
+            degree = "5"  # the approach belongs before the next bar, not mid-bar
+        note = bass_degree(chord, degree, tonic, nxt, scale, prev, s["bassoctave"])
+        out.append((start, end - start, [note], None))
+        prev = note
+    return out, prev
+
+
+# ---------------------------------------------------------------- counter-melody
+def answer_bar(s, lead, chords, steps, beats, lo, hi, prev, rng):
+    """A counter-melody that answers the lead: it moves while the lead holds
+    or rests, and holds a chord tone while the lead is busy; it steps, and
+    turns against the lead's direction."""
+    beat_len = steps // len(beats)
+    out = []
+    lead_dir = 0
+    for b in beats:
+        span = [e for e in lead if b <= e[0] < b + beat_len]
+        # The lead holds (or rests) through this beat: the counter speaks.
+        held = not span or any(e[1] >= beat_len * 3 // 2 for e in span)
+        if len(lead) > 1:
+            lead_dir = 1 if lead[-1][2][0] > lead[0][2][0] else -1
+        chord = chord_at(chords, b, steps)
+        scale, tones = chord_scale(s, chord)
+        if held:
+            n = 2 if beat_len % 2 == 0 else 1
+            direction = -lead_dir if lead_dir else rng.choice([-1, 1])
+            for k in range(n):
+                pool = pitches_in(tones if k == 0 else scale, lo, hi)
+                ahead = [p for p in pool if (p - prev) * direction > 0 and abs(p - prev) <= 5]
+                if not ahead:  # at the edge of the range: turn round
+                    direction = -direction
+                    ahead = [p for p in pool if (p - prev) * direction > 0 and abs(p - prev) <= 5] or pool
+                note = min(ahead, key=lambda p: abs(p - prev))
+                out.append((b + k * beat_len // n, beat_len // n, [note], None))
+                prev = note
+        else:
+            pool = pitches_in(tones, lo, hi)
+            note = min(pool, key=lambda p: abs(p - prev))
+            if out and out[-1][2] == [note] and out[-1][0] + out[-1][1] == b:
+                start, length, _, _ = out.pop()
+                out.append((start, length + beat_len, [note], None))
+            else:
+                out.append((b, beat_len, [note], None))
+            prev = note
+    return out, prev
+
+
+def ostinato_riff(steps, rng):
+    """The piece's own one-bar riff: a rhythm and the chord tones it walks."""
+    cells = RHYTHM[("drive", steps)] if ("drive", steps) in RHYTHM else [[2] * (steps // 2)]
+    rhythm = rng.choice(cells)
+    order = [rng.choice([0, 1, 2, 3, 2, 4]) for _ in rhythm]
+    order[0] = 0
+    out, t = [], 0
+    for d, k in zip(rhythm, order):
+        out.append((t, d, ("arp", k)))
+        t += d
+    return out
+
+
 # ---------------------------------------------------------------- ABC writing
 SHARP_NAMES = ["=C", "^C", "=D", "^D", "=E", "=F", "^F", "=G", "^G", "=A", "^A", "=B"]
 
@@ -506,9 +709,14 @@ def score_to_abc(s):
         else:
             rng = random.Random(f"{rng_base}-{label}")
             melodies[label] = make_melody(s, label, s["sections"][label], rng, steps, beats)
-    voices = {"lead": [], "counter": [], "pad": [], "bass": [], "drums": []}
-    prev_voicing = None
+    voices = {"lead": [], "counter": [], "pad": [], "pad2": [], "bass": [], "drums": []}
+    prev_voicing = {}
     last_prog = {}
+    counter_prev, bass_prev = None, None
+    counter_rng = random.Random(f"{rng_base}-counter")
+    bass_rng = random.Random(f"{rng_base}-bass")
+    riff = ostinato_riff(steps, random.Random(f"{rng_base}-riff"))
+    figures = {}
     for n, (label, chords, i) in enumerate(all_bars):
         nxt = all_bars[(n + 1) % len(all_bars)][1][0]
         head = {}
@@ -520,7 +728,7 @@ def score_to_abc(s):
         # melody
         if melodies[label] is None:
             voices["lead"].append(head.get("lead", "") + s["melody"][label][i])
-            ev = abc_bar_notes(s, s["melody"][label][i]) if s["counter"] else []
+            ev = abc_bar_notes(s, s["melody"][label][i])
         else:
             ev, t = [], 0
             for note, dur in melodies[label][i]:
@@ -529,30 +737,51 @@ def score_to_abc(s):
                 t += dur
             voices["lead"].append(head.get("lead", "") + fill_bar(ev, steps))
         if s["counter"]:
-            cev = []
-            for start, dur, (note,), _ in ev:
-                chord = chord_at(chords, start, steps)
-                _, tones = chord_scale(s, chord)
-                below = [p for p in range(note - 9, note - 2) if p % 12 in tones]
-                cev.append((start, dur, [below[-1] if below else note - 12], None))
+            clo, chi = s["counterrange"] or (opt(s, label, "range")[0] - 12, opt(s, label, "range")[0] + 4)
+            if counter_prev is None:
+                counter_prev = (clo + chi) // 2
+            cev, counter_prev = answer_bar(s, ev, chords, steps, beats, clo, chi, counter_prev, counter_rng)
             voices["counter"].append(fill_bar(cev, steps))
         # harmony
-        lo, hi = opt(s, label, "padrange")
-        ev = []
-        for start, length, what, chord in events_for(acc_events(opt(s, label, "acc"), steps, beats), chords, steps):
-            v = voicing(chord, lo, hi, prev_voicing)
-            prev_voicing = sum(v) / len(v)
-            if what == "chord":
-                ev.append((start, length, v, None))
+        lead_ev = ev
+        for part, style, (lo, hi) in (("pad", opt(s, label, "acc"), opt(s, label, "padrange")),
+                                      ("pad2", opt(s, label, "acc2"), opt(s, label, "pad2range"))):
+            if part == "pad2" and not s["pad2"]:
+                continue
+            ev = []
+            if style == "chorale":  # the tune harmonised note by note below it
+                for start, dur, (note,), _ in lead_ev:
+                    _, tones = chord_scale(s, chord_at(chords, start, steps))
+                    below = [p for p in range(max(lo, note - 14), note) if p % 12 in tones][-3:]
+                    if below:
+                        ev.append((start, dur, below, None))
             else:
-                k = what[1]
-                ev.append((start, length, [v[k % len(v)] + 12 * (k // len(v))], None))
-        voices["pad"].append(head.get("pad", "") + fill_bar(ev, steps))
-        # bass
-        ev = []
-        for start, length, what, chord in events_for(bass_events(opt(s, label, "basstyle"), steps, beats), chords, steps):
-            ev.append((start, length, [bass_note(chord, what, tonic, nxt)], None))
-        voices["bass"].append(head.get("bass", "") + fill_bar(ev, steps))
+                pattern = riff if style == "ostinato" else acc_events(style, steps, beats)
+                for start, length, what, chord in events_for(pattern, chords, steps):
+                    v = voicing(chord, lo, hi, prev_voicing.get(part))
+                    prev_voicing[part] = sum(v) / len(v)
+                    if what == "chord":
+                        ev.append((start, length, v, None))
+                    elif what == "power":
+                        r = lo + (chord[0] - lo) % 12
+                        ev.append((start, length, [r, r + 7, r + 12], None))
+                    else:
+                        k = what[1]
+                        ev.append((start, length, [v[k % len(v)] + 12 * (k // len(v))], None))
+            voices[part].append(head.get(part, "") + fill_bar(ev, steps))
+        # bass: the piece's own figure, another one outside the first section
+        style = opt(s, label, "basstyle")
+        if style == "none":
+            voices["bass"].append(head.get("bass", "") + "z" + abc_len(steps))
+        else:
+            if (label, style) not in figures:
+                figures[(label, style)] = figures.get((s["form"][0], style)) if label == s["form"][0] else None
+                if figures[(label, style)] is None:
+                    figures[(label, style)] = bass_figure(style, steps, bass_rng)
+            figure = figures[(label, style)]
+            ev, bass_prev = bass_bar(s, figure, chords, steps, tonic, nxt, i % 4 == 3,
+                                     i == len(s["sections"][label]) - 1, bass_rng, bass_prev)
+            voices["bass"].append(head.get("bass", "") + fill_bar(ev, steps))
         # drums
         grid = dict(DRUMS[opt(s, label, "drums")])
         section_end = i == len(s["sections"][label]) - 1
@@ -579,25 +808,26 @@ def score_to_abc(s):
         voices["drums"].append(fill_bar(ev, steps))
 
     tempo_unit = "3/8" if s["meter"] == "6/8" else "1/4"
-    vol = {"lead": 110, "pad": 72, "bass": 96, "drums": 88, "counter": 70}
+    vol = {"lead": 110, "pad": 72, "bass": 96, "drums": 88, "counter": 70, "pad2": 60}
     vol.update(s["volume"])
     # Some General MIDI sounds are far louder than others in the usual
     # soundfonts; scale them so every piece sits at about the same level.
-    for part in ("lead", "pad", "bass", "counter"):
-        prog = s[part] if part != "counter" else (s["counter"] or 0)
+    for part in ("lead", "pad", "bass", "counter", "pad2"):
+        prog = s[part] or 0
         vol[part] = int(vol[part] * LOUD.get(prog, 1.0))
     lines = [
         "X:1",
         f"T:{s['title']}",
+        *[f"% {c}" for c in s.get("notes", [])],
         f"M:{s['meter']}",
         "L:1/8",
         f"Q:{tempo_unit}={s['tempo']}",
         f"K:{s['key'][0]}{'' if s['key'][1] in ('major', 'pentatonic', 'lydian', 'mixolydian') else 'm'}",
         "%%MIDI nobeataccents",
     ]
-    channel = {"lead": 1, "counter": 2, "pad": 3, "bass": 4, "drums": 10}
-    program = {"lead": s["lead"], "counter": s["counter"] or 0, "pad": s["pad"], "bass": s["bass"]}
-    level = {"lead": "f", "counter": "mp", "pad": "mp", "bass": "mf", "drums": "mf"}
+    channel = {"lead": 1, "counter": 2, "pad": 3, "pad2": 5, "bass": 4, "drums": 10}
+    program = {"lead": s["lead"], "counter": s["counter"] or 0, "pad": s["pad"], "pad2": s["pad2"] or 0, "bass": s["bass"]}
+    level = {"lead": "f", "counter": "mp", "pad": "mp", "pad2": "p", "bass": "mf", "drums": "mf"}
     n = 0
     for part, bars in voices.items():
         if not bars or all(re.fullmatch(r"(\[I:[^]]*\] )?z\d*", b) for b in bars):
@@ -608,13 +838,20 @@ def score_to_abc(s):
         if part != "drums":
             lines.append(f"%%MIDI program {program[part]}")
         lines.append(f"%%MIDI control 7 {vol[part]}")
-        if part in ("pad", "counter"):
+        if part in ("pad", "pad2", "counter"):
             lines.append("%%MIDI control 91 70")
         else:
             lines.append("%%MIDI control 91 40")
         body = [f"!{level[part]}! " + bars[0]] + bars[1:]
-        for k in range(0, len(body), 4):
-            lines.append(" | ".join(body[k:k + 4]) + " |")
+        # One block per section of the form, four bars a line, so that the
+        # voices can be read against each other.
+        at = 0
+        for label in s["form"]:
+            count = len(s["sections"][label])
+            lines.append(f"% {label}")
+            for k in range(at, at + count, 4):
+                lines.append(" | ".join(body[k:min(k + 4, at + count)]) + " |")
+            at += count
     return "\n".join(lines) + "\n"
 
 
@@ -628,7 +865,7 @@ def compile_abc(abc_path, mid_path):
 
 
 def main(argv):
-    if len(argv) != 4 or argv[1] not in ("abc", "midi"):
+    if len(argv) != 4 or argv[1] not in ("draft", "midi"):
         print(__doc__, file=sys.stderr)
         return 2
     src, out = Path(argv[2]), Path(argv[3])
@@ -638,7 +875,7 @@ def main(argv):
         else:
             abc = score_to_abc(parse_score(src))
         out.parent.mkdir(parents=True, exist_ok=True)
-        if argv[1] == "abc":
+        if argv[1] == "draft":
             out.write_text(abc, encoding="utf-8")
             return 0
         with tempfile.TemporaryDirectory() as tmp:

@@ -27,8 +27,10 @@ BLANK = "＊"
 
 # Characters drawn with another character's glyph. CP932's 0x8160 is the wave
 # dash of "167MHz～500MHz", which Windows reads as U+FF5E; Unifont draws that
-# code point as a raised tilde, so it takes the wave dash's glyph.
-GLYPH_OF = {"～": "〜"}
+# code point as a raised tilde, so it takes the wave dash's glyph. Unifont
+# draws the stars and arrows of CP932 half-width, tiny beside the kana; they
+# take the full-width glyphs of their look-alikes.
+GLYPH_OF = {"～": "〜", "★": "✮", "☆": "✩", "←": "⭠", "→": "⭢", "↑": "⭡", "↓": "⭣"}
 
 
 def cp932_range(first, last):

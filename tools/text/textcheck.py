@@ -7,6 +7,7 @@ Every problem is printed as FILE:LINE: message; the exit status is 1 if there
 was any. The scene scripts address cells by number, so a missing or extra cell
 is as bad as a wrong word.
 """
+import ast
 import re
 import sys
 from pathlib import Path
@@ -66,7 +67,7 @@ FIXED = {
     (14, 31): "買っておいたほうが万一の時に役立つのに・・・・。",
     (14, 32): "金がたりないわね・・・・。", (14, 33): "ありがとう！",
     (14, 34): "アイテムがいっぱいだ！", (14, 35): "アイテムがいっぱいよ。",
-    (15, 7): "Ｐ00：あれっ、この階へのスイッチ無効になっている。",
+    (15, 7): "Ｐ00：あれっ、この階へのスイッチが無効になっている。",
 }
 
 # Read as signs ("Ｃ7" + text + "Ｃ4↓"): no name codes there.
@@ -92,6 +93,14 @@ QUIZ_COUNTS = {0: 104, 1: 72}
 COLS, ROWS = 22, 4
 NAME_MAX = 4
 EFFECT_MAX = 36
+
+# Line-start and line-end rules of Japanese typesetting. ＠ is drawn as the
+# closing quotation mark. ・ is handled apart: a row may open with an
+# ellipsis (・・・) but not with the tail of one or with a lone middle dot.
+OPENING = "「『（【〈《〔［｛“‘([{"
+CLOSING = "、。，．！？）」』】〉》〕］｝”’,.!?)]}＠：；:;"
+NO_START = CLOSING + "ー～〜ゝゞヽヾ々ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+NAME = "\0"  # stands for a name code in a row's glyphs
 
 problems = []
 
@@ -191,6 +200,119 @@ def rows_used(text, start_x=0):
     return top // 32 + 1
 
 
+def rows_of(text):
+    """The rows a text shows, split at '#', each the list of what takes a cell
+    (glyphs, spaces, NAME for a name code); markup takes none."""
+    rows, row = [], []
+    i = 0
+    while i < len(text):
+        c = text[i]
+        if c in "Ｃｃ":
+            i += 2
+        elif c in "Ｓｓ":
+            i += 5
+        elif c in "Ｐｐ":
+            row.append(NAME)
+            i += 3
+        elif c == "#":
+            rows.append(row)
+            row = []
+            i += 1
+        else:
+            row.append(c)
+            i += 1
+    rows.append(row)
+    return rows
+
+
+def cells(row):
+    """Cells a row takes: a name at its longest; trailing spaces never wrap."""
+    while row and row[-1] in " 　":
+        row = row[:-1]
+    return sum(NAME_MAX if c == NAME else 1 for c in row)
+
+
+def script_of(c):
+    """K kanji, H hiragana, T katakana, L letters and digits, N a name, P the rest."""
+    if c == NAME:
+        return "N"
+    o = ord(c)
+    if c in "々〆ヶ" or 0x4E00 <= o <= 0x9FFF or 0x3400 <= o <= 0x4DBF:
+        return "K"
+    if 0x3041 <= o <= 0x309F:
+        return "H"
+    if c == "ー" or (0x30A1 <= o <= 0x30FA) or c in "ヽヾ":
+        return "T"
+    if c.isascii() and c.isalnum() or 0xFF10 <= o <= 0xFF19 or 0xFF21 <= o <= 0xFF3A or 0xFF41 <= o <= 0xFF5A:
+        return "L"
+    return "P"
+
+
+# Hiragana that end a phrase: particles, the te-form, the conditional. Other
+# hiragana before a kanji may be okurigana inside a word (入り口, 赤い服).
+PHRASE_END = "はがをにへとでもてばらどのよねさかやしず"
+
+
+def splits_word(a, b, before=""):
+    """True when a row ending in a (after the glyph before) and the next row
+    starting with b may cut a word in two. A break is safe after punctuation
+    (a closing bracket only before something that is not hiragana, a middle
+    dot only where it ends an ellipsis; an ellipsis starts a row only after
+    punctuation), before an opening bracket, after a
+    phrase-ending hiragana before kanji, katakana or a name, and after a kanji
+    or katakana word before a name. Anything else (inside a run of one script,
+    a word cut from its particle or its okurigana, a number cut from its
+    counter, the prefix お/ご cut from its noun, 水・雷 cut at the dot) is taken
+    as a split."""
+    sa, sb = script_of(a), script_of(b)
+    if b == "・":  # an ellipsis opens a row only after punctuation
+        return sa != "P" or a in OPENING
+    if b in OPENING or sb == "P":
+        return False
+    if a == "・":
+        return before != "・" and sb in "KTLN"
+    if a in "」』）＠":
+        return sb == "H"
+    if sa == "P" and a not in OPENING:
+        return False
+    if sa == "H":
+        return not (sb in "KTN" and a in PHRASE_END)
+    if sa in "KT":
+        return sb != "N"
+    return True
+
+
+def layout_problems(text, cols=COLS, rows_max=ROWS):
+    """Where a text breaks badly in its window: a row longer than the cells
+    that fit (the renderer would wrap it wherever it falls), too many rows, a
+    row that starts with closing punctuation, a prolonged-sound mark or a small
+    kana, a row that ends with an opening bracket, a break that cuts a word."""
+    out = []
+    rows = rows_of(text)
+    if len(rows) > rows_max:
+        out.append(f"{len(rows)} rows, the window holds {rows_max}")
+    for n, row in enumerate(rows, 1):
+        if cells(row) > cols:
+            out.append(f"row {n} takes {cells(row)} cells, {cols} fit")
+        if not row:
+            out.append(f"row {n} is empty")
+    for n in range(1, len(rows)):
+        prev, row = rows[n - 1], rows[n]
+        if not prev or not row:
+            continue
+        a, b = prev[-1], row[0]
+        shown = lambda c: "the name" if c == NAME else repr(c)
+        if b in NO_START:
+            out.append(f"row {n + 1} starts with {b!r}")
+        elif b == "・" and (a == "・" or row[1:2] != ["・"]):
+            out.append(f"row {n + 1} starts with a cut-off {b!r}")
+        if a in OPENING:
+            out.append(f"row {n} ends with {a!r}")
+        elif splits_word(a, b, prev[-2] if len(prev) > 1 else ""):
+            out.append(f"the break between {shown(a)} and {shown(b)} (rows {n}, {n + 1}) cuts a word")
+    return out
+
+
 def check_scenario(path, fixed=FIXED):
     cells = {}
     for no, (addr, text) in read_table(path, 2):
@@ -217,9 +339,10 @@ def check_scenario(path, fixed=FIXED):
             problem(where, f"{addr}: {msg}")
         shown = text + (FORTUNE_ENDING if cell == FORTUNE_GREETING else "")
         shown = ("Ｃ7" + shown if cell in SIGN_CELLS else shown) + "Ｃ4↓"
-        if rows_used(shown) > ROWS:
-            problem(where, f"{addr} needs {rows_used(shown)} rows of the message window")
-        if cell in fixed and text != fixed[cell]:
+        for msg in layout_problems(shown):
+            problem(where, f"{addr}: {msg}")
+        # The words of a fixed line are fixed; where it breaks is not.
+        if cell in fixed and text.replace("#", "") != fixed[cell].replace("#", ""):
             problem(where, f"{addr} must read {fixed[cell]!r}")
     expected = set()
     for page, (first, last, skip) in ASSIGNED.items():
@@ -231,6 +354,34 @@ def check_scenario(path, fixed=FIXED):
     for cell in sorted(cells.keys() - expected):
         problem(f"{path.name}:{cells[cell][0]}", f"cell {cell[0]}-{cell[1]} is not one the game uses")
     return cells
+
+
+def check_built_cells(path):
+    """The scenario cells the game builds from fixed text and the currency
+    unit (cell(p, l) = "..." + unit + "..."; in the data code) must lay out
+    like every other line."""
+    try:
+        source = path.read_text(encoding="utf-8")
+    except OSError as e:
+        problem(path, f"cannot read: {e}")
+        return []
+    found = {}
+    for no, line in enumerate(source.splitlines(), 1):
+        m = re.match(r"\s*cell\((\d+), (\d+)\) (\+?)= (.*);", line)
+        if not m or '"' not in m.group(4):
+            continue
+        parts = re.findall(r'"((?:[^"\\]|\\.)*)"|\b(unit)\b', m.group(4))
+        text = "".join("G" if unit else lit for lit, unit in parts)
+        cell = (int(m[1]), int(m[2]))
+        found[cell] = text
+        if m.group(3):  # appended to a line of the file: checked with it
+            continue
+        for msg in layout_problems(text + "Ｃ4↓"):
+            problem(f"{path.name}:{no}", f"{cell[0]}-{cell[1]}: {msg}")
+    for cell in sorted(BUILT - found.keys()):
+        if cell not in ((5, 88), (6, 4), (14, 37)):  # the refusal, a named constant
+            problem(path.name, f"the built cell {cell[0]}-{cell[1]} was not found")
+    return list(found.values())
 
 
 def check_quiz(path):
@@ -250,8 +401,8 @@ def check_quiz(path):
         texts += [question] + answers
         if not question or len(question) > 62:
             problem(where, f"question has {len(question)} characters, 1..62 allowed")
-        if rows_used(question) > ROWS:
-            problem(where, "question does not fit the question window")
+        for msg in layout_problems(question):
+            problem(where, f"question: {msg}")
         for msg in markup_problems(question, names_allowed=False):
             problem(where, msg)
         for a in answers:
@@ -312,8 +463,9 @@ def check_names(path):
     names = {}
     for no, (key, text) in read_table(path, 2):
         names[key] = text
-        if key.startswith("plate") and rows_used("Ｃ7" + text + "Ｃ4↓") > ROWS:
-            problem(f"{path.name}:{no}", "name plate does not fit the message window")
+        if key.startswith("plate"):
+            for msg in layout_problems("Ｃ7" + text + "Ｃ4↓"):
+                problem(f"{path.name}:{no}", f"name plate: {msg}")
         for msg in markup_problems(text, names_allowed=False):
             problem(f"{path.name}:{no}", msg)
     want = ["companion1", "companion2", "companion3", "hero", "plate53", "plate54"]
@@ -334,7 +486,13 @@ def check_glyphs(texts, hexfile):
         code, _, bits = line.partition(":")
         if code:
             width[int(code, 16)] = 16 if len(bits) == 64 else 8
-    used = {c for t in texts for c in t}
+    # The font draws a few characters with another one's glyph.
+    glyph_of = {}
+    font_tool = Path(__file__).resolve().parents[1] / "font" / "build_font.py"
+    if font_tool.exists():
+        m = re.search(r"^GLYPH_OF = (\{.*\})$", font_tool.read_text(encoding="utf-8"), re.M)
+        glyph_of = ast.literal_eval(m.group(1)) if m else {}
+    used = {glyph_of.get(c, c) for t in texts for c in t}
     missing = sorted(c for c in used if ord(c) not in width)
     if missing:
         problem(hexfile, "characters without a glyph: " + " ".join(f"{c}(U+{ord(c):04X})" for c in missing))
@@ -356,6 +514,9 @@ def main(argv):
     texts += check_quiz(d / "quiz.txt")
     texts += check_staffroll(d / "staffroll.txt")
     texts += check_names(d / "names.txt")
+    built = d.parent.parent / "src" / "data" / "text_tables.cpp"
+    if built.exists():
+        texts += check_built_cells(built)
     if len(argv) > 2 and Path(argv[2]).exists():
         check_glyphs(texts, argv[2])
     for p in problems:

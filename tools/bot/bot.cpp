@@ -1,0 +1,1234 @@
+// lorvendale-bot --game-dir DIR --out DIR [--seed N] [--max-ticks N] [--goal MILESTONE] [--pictures off]
+// Plays the game from a first start with key presses alone, following the
+// story route, and writes what happened (run.json), the keys it pressed
+// (keys.lvs, a runner script) and a screenshot per milestone into --out.
+// Exit 0 when the staff roll ran and the program closed itself (or the goal
+// milestone was reached), 3 when the run stopped short (run.json says where),
+// 1 or 2 for set-up errors.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "driver.h"
+#include "core/field_state.h"
+#include "field/field_tables.h"
+#include "app/startup.h"
+#include "plan.h"
+#include "platform/json_text.h"
+
+namespace fs = std::filesystem;
+
+namespace bot {
+namespace {
+
+using lv::GameState;
+
+constexpr int kWarpStatue = 43;
+constexpr int kDx[4] = {0, 1, 0, -1};
+constexpr int kDy[4] = {-1, 0, 1, 0};
+const char* const kDirKey[4] = {"Up", "Right", "Down", "Left"};
+
+std::string jsonText(const std::string& s) {
+  std::string out;
+  lv::appendJsonString(out, s);
+  return out;
+}
+
+bool standing(int ailment) { return ailment >= 0 && ailment <= 4; }
+
+// The quiz answers as a player who has read the question book remembers
+// them: question text -> the right answer.
+std::map<std::string, std::string> readQuizBook(const fs::path& gameDir) {
+  std::map<std::string, std::string> book;
+  std::ifstream in(gameDir / "text" / "quiz.txt");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> cols;
+    std::stringstream ss(line);
+    std::string c;
+    while (std::getline(ss, c, '\t')) cols.push_back(c);
+    if (cols.size() >= 3) book[cols[1]] = cols[2];
+  }
+  return book;
+}
+
+struct Battle {
+  long startTick = 0;
+  double startClock = 0;
+  int kind = 0;  // 0 random, k scripted battle k
+  int map = 0;
+  int turns = 0;
+  std::string foes;
+};
+
+class Player {
+ public:
+  Player(Driver& d, fs::path out, std::map<std::string, std::string> quiz)
+      : d_(d), g_(d.state()), out_(std::move(out)), quiz_(std::move(quiz)), route_(storyRoute()) {
+    // The route says where its doors lead; what the bot walks through later
+    // overrides it.
+    for (std::size_t k = 0; k + 1 < route_.size(); ++k)
+      if (route_[k].act == Act::Step && route_[k + 1].map != route_[k].map)
+        doors_.emplace(std::make_pair(route_[k].map, route_[k].slot), route_[k + 1].map);
+  }
+
+  int play(long maxTicks, unsigned seed, const std::string& goal);
+
+  // The mode and the facing as numbers, as the dump shows them.
+  int mode() const { return static_cast<int>(g_.gameMode); }
+  int facing() const { return static_cast<int>(g_.facing); }
+
+ private:
+  // --- bookkeeping --------------------------------------------------------
+  void event(const std::string& kind, const std::string& fields);
+  std::string partyJson() const;
+  void milestone(const std::string& name);
+  void watchBattle();
+
+  // --- what to do now ------------------------------------------------------
+  void step();
+  void onMenu();
+  void onField();
+  void onBattleCommand();
+  void onTarget();
+  void onSpellList();
+  void onQuiz();
+  void moveCursor(int current, int wanted, const char* less, const char* more);
+
+  // --- the field -------------------------------------------------------------
+  bool walkable(int x, int y, bool water) const;
+  bool isSlotCell(int x, int y) const;
+  // The first key of a shortest walk to one of `goals`; -1 if none.
+  int firstMove(const std::vector<std::pair<int, int>>& goals, bool avoidSlots, bool water) const;
+  void approach(const Waypoint& w);
+  void grindStep();
+  bool needsRest() const;
+  bool tryFieldHeal();
+  void finishWaypoint();
+
+  Driver& d_;
+  const GameState& g_;
+  fs::path out_;
+  std::map<std::string, std::string> quiz_;
+  const std::vector<Waypoint>& route_;
+  std::ofstream events_;
+
+  std::size_t next_ = 0;   // the waypoint being worked on
+  bool acted_ = false;     // its key has been pressed
+  int retries_ = 0;
+  std::size_t savedAt_ = std::string::npos;  // waypoint index of the last save
+  bool wantSave_ = true;  // right after the opening, so that a defeat never means a new game
+  int defeats_ = 0;
+  int grindToLevel_ = 0;   // grind until the hero reaches this level
+  long grindStartTick_ = -1;
+  double grindStartClock_ = 0;
+  int grindDir_ = 0;
+  int stuck_ = 0;
+  mutable std::vector<int> dist_;        // the search's distances, kept between searches
+  mutable std::vector<char> slotCell_;   // cells that hold a slot
+  int boatCalls_ = 0;
+
+  // The ways between maps the bot has walked: (map, slot) -> the map it led to.
+  std::map<std::pair<int, int>, int> doors_;
+  int lastStepMap_ = 0, lastStepSlot_ = -1;
+  bool resting_ = false;
+  bool returning_ = false;  // rested: on the way back to the route
+  long restStart_ = 0;
+  struct Way {
+    int hops = -1;       // doors to go through; -1: no known way
+    int firstDoor = -1;  // the slot to step on first
+  };
+  Way wayTo(int map) const;
+  int hopsTo(int map) const { return wayTo(map).hops; }
+  // Someone has fallen or is nearly down, and no spell can mend it.
+  bool needsTrip() const;
+  // The standing member with the smallest share of HP, and that share (-1, 1 if none).
+  std::pair<int, double> mostHurt() const {
+    int hurt = -1;
+    double worst = 1.0;
+    for (int k = 0; k < std::max(1, g_.partySize); ++k) {
+      if (!standing(g_.ailment[k]) || g_.maxHp[k] <= 0) continue;
+      const double r = static_cast<double>(g_.hp[k]) / g_.maxHp[k];
+      if (r < worst) worst = r, hurt = k;
+    }
+    return {hurt, worst};
+  }
+  // Everyone standing and above half: a state worth saving.
+  bool partyFit() const;
+  int restTrips_ = 0;
+  void learnDoor();
+  std::size_t restUnknownAt_ = 0;  // doors known when no rest place could be found, +1
+  // The slot to step on next to get to `map`, by the ways walked so far; -1 if unknown.
+  int doorToward(int map) const { return wayTo(map).firstDoor; }
+  bool walkToSlot(int slot);
+  void onRest();
+  // The way lies over water: call the boat with the hero's art.
+  bool callBoat(const std::vector<std::pair<int, int>>& goals);
+  // The way is shut: the standing slot cell nearest the goal that the hero
+  // can reach is taken for a wall, and the second member's art is used on it.
+  bool breakWall(int tx, int ty);
+  int wallTries_ = 0;
+  std::map<std::pair<int, int>, int> wallsTried_;  // times the art was used on (map, slot)
+
+  // The open menu's purpose.
+  enum class Intent { None, Save, Art, Warp, Heal, Equip } intent_ = Intent::None;
+  // Bought and not yet worn: (item, member).
+  std::deque<std::pair<int, int>> toEquip_;
+  // Shops: the gold held at the last visit, by (map, slot).
+  std::map<std::pair<int, int>, int> shopVisits_;
+  std::set<std::pair<int, int>> statueTried_;
+  std::vector<std::pair<int, int>> shoppingList_;  // (stock row, member) still to buy in the open shop
+  bool shopPlanned_ = false;
+  bool shopping_ = false;
+  int shopSlot_ = -1;
+  void onShopGoods();
+  bool goShopping();
+  // Gold kept for the park ticket and the boats, which come after the second boss.
+  // A warp lies ahead on the route and the bag holds no statue.
+  bool needStatue() const {
+    bool warpAhead = false;
+    for (std::size_t k = next_; k < route_.size() && k < next_ + 30; ++k) warpAhead = warpAhead || route_[k].act == Act::Warp;
+    if (!warpAhead) return false;
+    for (int i = 0; i < 40; ++i)
+      if (g_.inventory[i] == kWarpStatue) return false;
+    return true;
+  }
+  int reserve() const { return g_.bossBeaten[1] == 1 ? 160 * std::max(1, g_.partySize) + 160 : 0; }
+  int intentMember_ = 0, intentSpell_ = 0, intentTarget_ = 0;
+  int nameKeys_ = 0;
+  int whoPresses_ = 0;          // keys pressed in the member choice for one intent
+  long healBlockedUntil_ = 0;   // no field healing tried before this tick
+  int setupDowns_ = 0;
+  bool titleDone_ = false;
+  bool pendingGrind_ = false;
+  int lossStreak_ = 0, lastLossLevel_ = 0;
+  int retreatMap_ = 0;
+  bool prepared_ = false;   // trained before the crossing to the island
+  int lastBossLevel_ = 0;   // the hero's level at the last boss won  // map to train on when the current one is too hard; -1 none
+  int lastLostKind_ = 0;
+
+  // The battle in progress.
+  bool inBattle_ = false;
+  bool battleLost_ = false;
+  Battle battle_;
+  int battleTarget_ = 0;   // slot the target pointer should rest on
+  int battleSpell_ = -1;   // row of the spell list, -1 none
+  bool spellRefused_ = false;
+  int battles_ = 0;
+
+  // Progress watch: ticks without any visible change.
+  long idle_ = 0;
+  std::array<int, 6> lastLook_{};
+  std::string stopReason_;
+  std::string goal_;
+  bool goalReached_ = false;
+};
+
+void Player::event(const std::string& kind, const std::string& fields) {
+  events_ << "{\"event\":" << jsonText(kind) << ",\"tick\":" << d_.ticks() << ",\"clock\":" << d_.clockSeconds()
+          << (fields.empty() ? "" : ",") << fields << "}\n";
+  events_.flush();
+}
+
+std::string Player::partyJson() const {
+  std::ostringstream o;
+  o << "\"map\":" << g_.mapNo << ",\"gold\":" << g_.gold << ",\"partySize\":" << g_.partySize << ",\"levels\":[";
+  for (int m = 0; m < std::max(1, g_.partySize); ++m) o << (m ? "," : "") << g_.level[m];
+  o << "],\"hp\":[";
+  for (int m = 0; m < std::max(1, g_.partySize); ++m) o << (m ? "," : "") << g_.hp[m];
+  o << "],\"maxHp\":[";
+  for (int m = 0; m < std::max(1, g_.partySize); ++m) o << (m ? "," : "") << g_.maxHp[m];
+  o << "],\"items\":[";
+  bool first = true;
+  for (int i = 0; i < 40; ++i) {
+    const int id = g_.inventory[i];
+    if (id <= 0 || id > 64) continue;
+    o << (first ? "" : ",") << jsonText(g_.itemName[id]);
+    first = false;
+  }
+  o << "],\"statues\":" << g_.goldStatues;
+  return o.str();
+}
+
+void Player::milestone(const std::string& name) {
+  char file[32];
+  std::snprintf(file, sizeof file, "m%03zu.png", next_);
+  const bool shot = d_.shot((out_ / file).string());
+  event("milestone", "\"name\":" + jsonText(name) + ",\"shot\":" + jsonText(shot ? file : "") + "," + partyJson());
+}
+
+void Player::watchBattle() {
+  const bool commandScreens =
+      mode() == 3 && (g_.menuScreen == 15 || g_.menuScreen == 17 || g_.menuScreen == 21 || g_.menuScreen == 2);
+  if (!inBattle_ && commandScreens) {
+    inBattle_ = true;
+    battle_ = Battle{d_.ticks(), d_.clockSeconds(), g_.battleNo, g_.mapNo, 0, ""};
+    for (int e = 0; e < 5; ++e)
+      if (!g_.foeName[e].empty() && g_.foeMaxHp[e] > 0)
+        battle_.foes += (battle_.foes.empty() ? "" : ", ") + g_.foeName[e];
+  }
+  if (!inBattle_) return;
+  if (g_.battleOutcome == 2) battleLost_ = true;
+  const bool backOnField = mode() == 5;
+  const bool atTitle = (mode() == 3 && g_.menuScreen == 5) || battleLost_;
+  const bool ending = mode() == 7 || g_.quitRequested;
+  if (!backOnField && !atTitle && !ending) return;
+  inBattle_ = false;
+  ++battles_;
+  const bool lost = battleLost_ || atTitle;
+  battleLost_ = false;
+  if (!lost && !atTitle && battle_.kind != 0 && (backOnField || ending) && g_.battleOutcome == 1)
+    lastBossLevel_ = g_.level[0];
+  const char* result = lost ? "lost" : ending ? "won" : g_.battleOutcome == 1 ? "won" : "escaped";
+  std::ostringstream f;
+  f << "\"kind\":" << battle_.kind << ",\"battleMap\":" << battle_.map << ",\"foes\":" << jsonText(battle_.foes)
+    << ",\"turns\":" << battle_.turns << ",\"ticks\":" << d_.ticks() - battle_.startTick
+    << ",\"seconds\":" << d_.clockSeconds() - battle_.startClock << ",\"result\":\"" << result << "\","
+    << partyJson();
+  event("battle", f.str());
+  if (lost) {
+    lastLostKind_ = battle_.kind;
+    event("defeat", "\"kind\":" + std::to_string(battle_.kind) + ",\"waypoint\":" + std::to_string(next_));
+  }
+}
+
+int Player::play(long maxTicks, unsigned seed, const std::string& goal) {
+  events_.open(out_ / "run.json", std::ios::trunc);
+  event("start", "\"seed\":" + std::to_string(seed) + ",\"goal\":" + jsonText(goal) + "," + partyJson());
+  goal_ = goal;
+  while (!g_.quitRequested && !goalReached_) {
+    if (d_.ticks() >= maxTicks) {
+      stopReason_ = "tick budget spent";
+      break;
+    }
+    const std::array<int, 6> look{mode(), g_.sceneNo, g_.sceneStep, g_.serviceNo, g_.menuScreen,
+                                  g_.playerX * 1000 + g_.playerY + g_.mapNo * 1000000};
+    if (look == lastLook_) ++idle_;
+    else idle_ = 0;
+    lastLook_ = look;
+    if (idle_ > 20000) {
+      stopReason_ = "nothing changed for 20000 ticks";
+      break;
+    }
+    if (!stopReason_.empty()) break;
+    watchBattle();
+    step();
+  }
+  const bool finished = g_.quitRequested || goalReached_;
+  std::ostringstream f;
+  f << "\"finished\":" << (finished ? "true" : "false") << ",\"reason\":" << jsonText(stopReason_)
+    << ",\"waypoint\":" << next_ << ",\"waypoints\":" << route_.size() << ",\"defeats\":" << defeats_ 
+    << ",\"battles\":" << battles_ << ",\"keys\":" << d_.keyPresses() << ",\"mode\":" << mode()
+    << ",\"menu\":" << g_.menuScreen << ",\"scene\":" << g_.sceneNo << ",\"service\":" << g_.serviceNo
+    << ",\"sceneStep\":" << g_.sceneStep << ",\"x\":" << g_.playerX << ",\"y\":" << g_.playerY << ","
+    << partyJson();
+  event("end", f.str());
+  // What a replay of keys.lvs must arrive at, as runner expectations.
+  std::ofstream check(out_ / "final.lvs", std::ios::trunc);
+  check << "expect quitRequested == " << (g_.quitRequested ? "true" : "false") << "\n"
+        << "expect gameMode == " << mode() << "\nexpect mapNo == " << g_.mapNo << "\n"
+        << "expect playerX == " << g_.playerX << "\nexpect playerY == " << g_.playerY << "\n"
+        << "expect gold == " << g_.gold << "\nexpect level[0] == " << g_.level[0] << "\n"
+        << "expect exp[0] == " << g_.exp[0] << "\nexpect goldStatues == " << g_.goldStatues << "\n";
+  return finished ? 0 : 3;
+}
+
+void Player::step() {
+  switch (mode()) {
+    case 2: d_.press("Return"); return;
+    case 3: onMenu(); return;
+    case 5: onField(); return;
+    case 4:
+    case 6:
+      // Scenes run on their own; one that waits for a key gets Enter.
+      if (idle_ > 0 && idle_ % 40 == 0) d_.press("Return");
+      else d_.tick();
+      return;
+    default: d_.tick(); return;  // transitions, timed waits, animations, the staff roll
+  }
+}
+
+void Player::moveCursor(int current, int wanted, const char* less, const char* more) {
+  if (current == wanted) d_.press("Return");
+  else d_.press(current > wanted ? less : more);
+}
+
+void Player::onMenu() {
+  switch (g_.menuScreen) {
+    case 12:  // machine speed: the faster class, as the first start offers
+      if (setupDowns_++ == 0) d_.press("Down");
+      else d_.press("Return");
+      return;
+    case 23: d_.press("Return"); return;
+    case 5:  // the title's file list: the last save, or a new game
+      titleDone_ = true;
+      if (savedAt_ != std::string::npos) {
+        if (g_.fileCursor == 0) {
+          d_.press("Return");
+          next_ = savedAt_;
+          acted_ = false;
+          resting_ = false;
+          lastStepSlot_ = -1;
+          shopping_ = false;
+          ++defeats_;
+          pendingGrind_ = true;
+          event("reload", "\"waypoint\":" + std::to_string(next_));
+        } else {
+          d_.press("Up");
+        }
+      } else {
+        moveCursor(g_.fileCursor, 3, "Up", "Down");
+      }
+      return;
+    case 16: {  // name entry: one letter, then accept
+      static const char* const keys[] = {"Right", "Return", "Shift", "Left", "Return"};
+      if (g_.nameMode == 2) d_.press("Return");
+      else d_.press(keys[nameKeys_++ % 5]);
+      return;
+    }
+    case 15: onBattleCommand(); return;
+    case 17: onTarget(); return;
+    case 21: onSpellList(); return;
+    case 2: d_.press("Shift"); return;  // battle items: not used yet
+    case 13:  // the shop: buy, once; then leave
+      if (!shopPlanned_) moveCursor(g_.buySellCursor, 0, "Up", "Down");
+      else d_.press("Shift");
+      return;
+    case 19: onShopGoods(); return;
+    case 11: {  // the warp statue's destinations
+      const Waypoint& w = route_[std::min(next_, route_.size() - 1)];
+      if (g_.warpCursor == w.choice) {
+        intent_ = Intent::None;
+        acted_ = true;
+      }
+      moveCursor(g_.warpCursor, w.choice, "Up", "Down");
+      return;
+    }
+    case 3:
+      if ((intent_ == Intent::Equip && !toEquip_.empty()) || intent_ == Intent::Warp) {
+        const int wanted = intent_ == Intent::Warp ? kWarpStatue : toEquip_.front().first;
+        int at = -1;
+        for (int i = 0; i < 40 && at < 0; ++i)
+          if (g_.inventory[i] == wanted) at = i;
+        if (at < 0 && intent_ == Intent::Warp) {
+          intent_ = Intent::None;
+          d_.press("Shift");
+          return;
+        }
+        if (at < 0) {  // not in the bag (any more): forget it
+          toEquip_.pop_front();
+          return;
+        }
+        if (g_.itemPage != at / 10) d_.press(g_.itemPage > at / 10 ? "Left" : "Right");
+        else moveCursor(g_.itemRow, at % 10, "Up", "Down");
+      } else {
+        intent_ = Intent::None;
+        d_.press("Shift");
+      }
+      return;
+    case 20: onQuiz(); return;
+    case 10:  // a port: the boat ("船を借りたい") is the second choice at the first port, the first at the second
+      moveCursor(g_.serviceCursor, g_.serviceSet == 0 ? 1 : 0, "Up", "Down");
+      return;
+    case 18: {
+      const Waypoint& w = route_[std::min(next_, route_.size() - 1)];
+      moveCursor(g_.floorCursor, w.choice >= 0 ? w.choice : g_.floorCursor, "Up", "Down");
+      return;
+    }
+    case 1:
+      switch (intent_) {
+        case Intent::Save: moveCursor(g_.commandCursor, 4, "Up", "Down"); return;
+        case Intent::Art:
+        case Intent::Heal: moveCursor(g_.commandCursor, 1, "Up", "Down"); return;
+        case Intent::Warp:
+        case Intent::Equip: moveCursor(g_.commandCursor, 0, "Up", "Down"); return;
+        case Intent::None: d_.press("Shift"); return;
+      }
+      return;
+    case 4:
+      if (intent_ == Intent::Art) moveCursor(g_.magicTypeCursor, 1, "Up", "Down");
+      else if (intent_ == Intent::Heal) moveCursor(g_.magicTypeCursor, 0, "Up", "Down");
+      else d_.press("Shift");
+      return;
+    case 8:
+    case 9:
+      if (intent_ == Intent::Equip && !toEquip_.empty()) {
+        const int who = toEquip_.front().second;
+        if (g_.whoCursor == who) {
+          d_.press("Return");
+          event("equip", "\"item\":" + jsonText(g_.itemName[toEquip_.front().first]) + ",\"member\":" +
+                             std::to_string(who));
+          toEquip_.pop_front();
+          if (toEquip_.empty()) intent_ = Intent::None;
+        } else {
+          d_.press(g_.whoCursor > who ? "Up" : "Down");
+        }
+        return;
+      }
+      if ((intent_ == Intent::Art || intent_ == Intent::Heal) && ++whoPresses_ > 12) {
+        // The member cannot be chosen (fallen, silenced, out of MP): give up.
+        intent_ = Intent::None;
+        healBlockedUntil_ = d_.ticks() + 3000;
+        d_.press("Shift");
+        return;
+      }
+      if (intent_ == Intent::Art || intent_ == Intent::Heal) {
+        const int who = (intent_ == Intent::Heal && g_.menuScreen == 8) ? intentTarget_ : intentMember_;
+        const bool last = g_.whoCursor == who && (intent_ == Intent::Art || g_.menuScreen == 8);
+        moveCursor(g_.whoCursor, who, "Up", "Down");
+        if (last) intent_ = Intent::None;
+      } else {
+        d_.press("Shift");
+      }
+      return;
+    case 22:
+      if (intent_ == Intent::Heal) moveCursor(g_.spellCursor, intentSpell_, "Up", "Down");
+      else d_.press("Shift");
+      return;
+    case 7:
+      if (intent_ == Intent::Save && g_.fileCursor == 0) {
+        d_.press("Return");
+        intent_ = Intent::None;
+        savedAt_ = next_;
+        wantSave_ = false;
+        event("save", "\"waypoint\":" + std::to_string(next_) + "," + partyJson());
+      } else if (intent_ == Intent::Save) {
+        d_.press("Up");
+      } else {
+        d_.press("Shift");
+      }
+      return;
+    default:
+      d_.press("Shift");  // a list the bot has no use for: close it
+      return;
+  }
+}
+
+void Player::onBattleCommand() {
+  const int m = std::clamp(g_.actor - 1, 0, 3);
+  ++battle_.turns;
+  // Who is hurt most, and what the actor can cast.
+  const auto [hurt, worst] = mostHurt();
+  int foe = -1;
+  for (int e = 0; e < 5; ++e)
+    if (standing(g_.foeAilment[e]) && g_.foeHp[e] > 0 && (foe < 0 || g_.foeHp[e] < g_.foeHp[foe])) foe = e;
+  int heal = -1, strike = -1;
+  for (int k = 0; k < g_.spellCount[m] && k < 9; ++k) {
+    const int id = g_.memberSpellId[m][k];
+    const int cost = g_.memberSpellCost[m][k];
+    if (cost > g_.mp[m]) continue;
+    if (id >= 1 && id <= 6 && (heal < 0 || cost > g_.memberSpellCost[m][heal])) heal = k;
+    const bool damage = id == 15 || id == 16 || id == 17 || id == 18 || id == 19 || id == 20 || id == 21 ||
+                        id == 22 || (id == 32 && g_.artLearned[1] == 1);
+    if (damage && (strike < 0 || cost > g_.memberSpellCost[m][strike])) strike = k;
+  }
+  const bool silenced = g_.ailment[m] == 2;
+  battleSpell_ = -1;
+  if (!spellRefused_ && !silenced && hurt >= 0 && worst < 0.4 && heal >= 0) {
+    battleSpell_ = heal;
+    battleTarget_ = hurt;
+  } else if (!spellRefused_ && !silenced && g_.battleNo != 0 && strike >= 0 && foe >= 0) {
+    battleSpell_ = strike;
+    battleTarget_ = foe;
+  }
+  spellRefused_ = false;
+  // Losing a random battle: the hero nearly down and nobody able to heal.
+  const bool losing = g_.battleNo == 0 && worst < 0.4 && heal < 0;
+  const char* key = battleSpell_ >= 0 ? "Left" : losing ? "Down" : "Right";
+  if (battleSpell_ < 0 && !losing) battleTarget_ = std::max(foe, 0);
+  const int wanted = battleSpell_ >= 0 ? 4 : losing ? 3 : 2;
+  if (g_.battleCommand != wanted) d_.press(key);
+  if (g_.menuScreen == 15) d_.press("Return");
+}
+
+void Player::onTarget() {
+  if (g_.targetCursor == battleTarget_) {
+    d_.press("Return");
+    return;
+  }
+  const int before = g_.targetCursor;
+  d_.press(g_.targetCursor > battleTarget_ ? "Left" : "Right");
+  if (g_.targetCursor == before) d_.press("Return");  // that one cannot be chosen: take this one
+}
+
+void Player::onSpellList() {
+  if (battleSpell_ < 0) {
+    d_.press("Shift");
+    return;
+  }
+  if (g_.spellCursor != battleSpell_) {
+    d_.press(g_.spellCursor > battleSpell_ ? "Up" : "Down");
+    return;
+  }
+  d_.press("Return");
+  if (mode() == 3 && g_.menuScreen == 21) {  // refused: back to the cross and fight
+    spellRefused_ = true;
+    battleSpell_ = -1;
+    d_.press("Shift");
+  }
+}
+
+void Player::onQuiz() {
+  const int set = std::clamp(g_.quizSet, 0, 1);
+  const int q = std::clamp(g_.questionIndex, 0, 199);
+  const auto it = quiz_.find(g_.questionText[q][set]);
+  int want = 0;
+  if (it != quiz_.end()) {
+    for (int i = 0; i < 4; ++i)
+      if (g_.answerText[std::clamp(g_.answerOrder[i][0], 0, 3)][q][set] == it->second) want = i;
+  }
+  moveCursor(g_.answerCursor, want, "Up", "Down");
+}
+
+// --- the field ----------------------------------------------------------------
+
+bool Player::walkable(int x, int y, bool water) const {
+  if (x < 0 || y < 0 || x >= lv::kGridSize - 1 || y >= lv::kGridSize - 1) return false;
+  const int tile = std::clamp(g_.tileMap[y][x], 0, lv::kMaxTileValue - 1);
+  const int a = g_.tileAttr[tile];
+  if (a == 1) return false;
+  if (a == 3) return water || g_.boatState >= 1;
+  return true;
+}
+
+bool Player::isSlotCell(int x, int y) const {
+  for (int s = 0; s < lv::kSlotCount - 1; ++s)
+    if (g_.slotX[s] == x && g_.slotY[s] == y && (x != 0 || y != 0)) return true;
+  return false;
+}
+
+int Player::firstMove(const std::vector<std::pair<int, int>>& goals, bool avoidSlots, bool water) const {
+  // Breadth-first from the goals back to the hero, so the answer is the
+  // hero's first step.
+  const int n = lv::kGridSize - 1;
+  std::vector<int>& dist = dist_;
+  dist.assign(static_cast<std::size_t>(n * n), -1);
+  std::deque<std::pair<int, int>> open;
+  for (auto [x, y] : goals) {
+    if (x < 0 || y < 0 || x >= n || y >= n) continue;
+    dist[static_cast<std::size_t>(y * n + x)] = 0;
+    open.emplace_back(x, y);
+  }
+  std::vector<char>& slotCell = slotCell_;
+  slotCell.assign(static_cast<std::size_t>(n * n), 0);
+  for (int s = 0; s < lv::kSlotCount - 1; ++s) {
+    const int x = g_.slotX[s], y = g_.slotY[s];
+    if ((x != 0 || y != 0) && x >= 0 && y >= 0 && x < n && y < n) slotCell[static_cast<std::size_t>(y * n + x)] = 1;
+  }
+  const int hx = g_.playerX, hy = g_.playerY;
+  while (!open.empty()) {
+    auto [x, y] = open.front();
+    open.pop_front();
+    if (x == hx && y == hy) break;
+    for (int dir = 0; dir < 4; ++dir) {
+      const int px = x - kDx[dir], py = y - kDy[dir];  // a cell that steps into (x, y) going dir
+      if (px < 0 || py < 0 || px >= n || py >= n) continue;
+      auto& dp = dist[static_cast<std::size_t>(py * n + px)];
+      if (dp >= 0) continue;
+      const bool hero = px == hx && py == hy;
+      if (!hero && (!walkable(px, py, water) || (avoidSlots && slotCell[static_cast<std::size_t>(py * n + px)]))) continue;
+      dp = dist[static_cast<std::size_t>(y * n + x)] + 1;
+      open.emplace_back(px, py);
+    }
+  }
+  const int here = dist[static_cast<std::size_t>(hy * n + hx)];
+  if (here <= 0) return here == 0 ? 4 : -1;  // 4: already there
+  for (int dir = 0; dir < 4; ++dir) {
+    const int nx = hx + kDx[dir], ny = hy + kDy[dir];
+    if (nx < 0 || ny < 0 || nx >= n || ny >= n) continue;
+    if (dist[static_cast<std::size_t>(ny * n + nx)] == here - 1) return dir;
+  }
+  return -1;
+}
+
+bool Player::needsRest() const {
+  for (int m = 0; m < std::max(1, g_.partySize); ++m)
+    if (g_.maxHp[m] > 0 && standing(g_.ailment[m]) && g_.hp[m] * 2 < g_.maxHp[m]) return true;
+  return false;
+}
+
+bool Player::tryFieldHeal() {
+  // The most hurt member, healed by whoever has the biggest recovery spell in reach.
+  const auto [hurt, worst] = mostHurt();
+  if (hurt < 0 || worst >= 0.5 || d_.ticks() < healBlockedUntil_) return false;
+  for (int c = 0; c < std::max(1, g_.partySize); ++c) {
+    if (!standing(g_.ailment[c]) || g_.ailment[c] == 2) continue;
+    for (int k = 0; k < g_.spellCount[c] && k < 9; ++k) {
+      const int id = g_.memberSpellId[c][k];
+      if (id >= 1 && id <= 3 && g_.memberSpellCost[c][k] <= g_.mp[c]) {
+        intent_ = Intent::Heal;
+        intentMember_ = c;
+        intentSpell_ = k;
+        intentTarget_ = hurt;
+        d_.press("Shift");
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void Player::grindStep() {
+  // Back and forth between free cells: every step rolls for an encounter.
+  for (int tries = 0; tries < 4; ++tries) {
+    const int dir = (grindDir_ + tries) % 4;
+    const int nx = g_.playerX + kDx[dir], ny = g_.playerY + kDy[dir];
+    if (walkable(nx, ny, false) && !isSlotCell(nx, ny)) {
+      d_.press(kDirKey[dir]);
+      grindDir_ = (dir + 2) % 4;  // and back next time
+      return;
+    }
+  }
+  grindDir_ = (grindDir_ + 1) % 4;
+  d_.tick();
+}
+
+void Player::finishWaypoint() {
+  const Waypoint& w = route_[next_];
+  acted_ = false;
+  if (!visiblyDone(g_, w)) {
+    if (++retries_ > 12) stopReason_ = "waypoint " + std::to_string(next_) + " has no effect";
+    return;
+  }
+  retries_ = 0;
+  if (w.milestone) {
+    milestone(w.milestone);
+    if (goal_ == w.milestone) goalReached_ = true;
+  }
+  ++next_;
+  // A save before each boss, and after every milestone.
+  if (w.milestone || (next_ < route_.size() && isBossStep(route_[next_]))) wantSave_ = true;
+}
+
+void Player::onField() {
+  whoPresses_ = 0;
+  if (next_ >= route_.size()) {
+    stopReason_ = "route done but no ending";
+    return;
+  }
+  learnDoor();
+  if (pendingGrind_) {
+    // Train before trying again: above the level of the save that lost.
+    pendingGrind_ = false;
+    grindToLevel_ = std::max(grindToLevel_, g_.level[0] + (lastLostKind_ != 0 ? 2 : 1));
+    lossStreak_ = g_.level[0] == lastLossLevel_ ? lossStreak_ + 1 : 1;
+    lastLossLevel_ = g_.level[0];
+    if (lossStreak_ % 3 == 0) retreatMap_ = 0;  // choose again, further back
+    lastLostKind_ = 0;
+  }
+  if (acted_) {
+    finishWaypoint();
+    return;
+  }
+  const bool restKnown = restUnknownAt_ != doors_.size() + 1;
+  if (needsRest() && !returning_ && tryFieldHeal()) return;
+  if (resting_ || (needsTrip() && restKnown)) {
+    onRest();
+    return;
+  }
+  if (intent_ != Intent::None) return;
+  const bool encounters = g_.mapNo >= 1 && g_.mapNo <= 55 && g_.mapEncounterGroup[g_.mapNo - 1] != -1;
+  if (wantSave_ && partyFit()) {
+    intent_ = Intent::Save;
+    d_.press("Shift");
+    return;
+  }
+  // Training before the boss that beat us.
+  if (grindToLevel_ > g_.level[0] && lossStreak_ >= 3 && lossStreak_ % 3 == 0 && retreatMap_ <= 0) {
+    // Too strong here: train on a map before, where the foes are weaker;
+    // one map further back for every three more losses.
+    int depth = lossStreak_ / 3;
+    for (std::size_t k = next_; k-- > 0;) {
+      const int m = route_[k].map;
+      if (m != g_.mapNo && m >= 1 && m <= 55 && g_.mapEncounterGroup[m - 1] != -1 && hopsTo(m) >= 0 &&
+          (k == 0 || route_[k - 1].map != m) && --depth <= 0) {
+        retreatMap_ = m;
+        event("retreat", "\"to\":" + std::to_string(m) + "," + partyJson());
+        break;
+      }
+    }
+    if (retreatMap_ == 0) retreatMap_ = -1;
+  }
+  if (grindToLevel_ > g_.level[0] && retreatMap_ > 0 && g_.mapNo != retreatMap_) {
+    const int door = doorToward(retreatMap_);
+    if (door >= 0 && walkToSlot(door)) return;
+    retreatMap_ = -1;
+  }
+  if (grindToLevel_ > g_.level[0] && encounters) {
+    if (grindStartTick_ < 0) {
+      grindStartTick_ = d_.ticks();
+      grindStartClock_ = d_.clockSeconds();
+      event("grind start", "\"target\":" + std::to_string(grindToLevel_) + "," + partyJson());
+    }
+    grindStep();
+    return;
+  }
+  if (grindToLevel_ <= g_.level[0] && retreatMap_ != 0) {
+    retreatMap_ = 0;
+    lossStreak_ = 0;
+  }
+  if (grindStartTick_ >= 0) {
+    std::ostringstream f;
+    f << "\"ticks\":" << d_.ticks() - grindStartTick_ << ",\"seconds\":" << d_.clockSeconds() - grindStartClock_
+      << "," << partyJson();
+    event("grind end", f.str());
+    grindStartTick_ = -1;
+    grindToLevel_ = 0;
+    wantSave_ = true;
+    return;
+  }
+  if (!toEquip_.empty()) {
+    intent_ = Intent::Equip;
+    d_.press("Shift");
+    return;
+  }
+  if (goShopping()) return;
+  const Waypoint& w = route_[next_];
+  if (w.milestone && std::strcmp(w.milestone, "first crossing") == 0 && !prepared_) {
+    // The island has no way back but the boat and no rest: train first, on
+    // the map before, some levels above the last boss won.
+    prepared_ = true;
+    const int target = lastBossLevel_ + 5;
+    if (target > g_.level[0]) {
+      grindToLevel_ = target;
+      for (std::size_t k = next_; k-- > 0;) {
+        const int m = route_[k].map;
+        if (m >= 1 && m <= 55 && g_.mapEncounterGroup[m - 1] != -1 && hopsTo(m) >= 0) {
+          retreatMap_ = m;
+          break;
+        }
+      }
+      event("prepare", "\"target\":" + std::to_string(target) + ",\"on\":" + std::to_string(retreatMap_) + "," +
+                           partyJson());
+      return;
+    }
+  }
+  if (g_.mapNo != w.map) {
+    // Away from the route (training, a rest): back by the ways known.
+    if (grindToLevel_ == 0) {
+      const int door = doorToward(w.map);
+      if (door >= 0 && walkToSlot(door)) return;
+    }
+    // Something took us elsewhere (a scene's end, a reload): pick up the
+    // route where it goes on from this map.
+    for (std::size_t k = next_ + 1; k < std::min(route_.size(), next_ + 6); ++k) {
+      if (route_[k].map == g_.mapNo) {
+        event("skip", "\"from\":" + std::to_string(next_) + ",\"to\":" + std::to_string(k));
+        next_ = k;
+        return;
+      }
+    }
+    stopReason_ = "on map " + std::to_string(g_.mapNo) + " but waypoint " + std::to_string(next_) + " is on map " +
+                  std::to_string(w.map);
+    return;
+  }
+  approach(w);
+}
+
+void Player::approach(const Waypoint& w) {
+  const int tx = g_.slotX[w.slot], ty = g_.slotY[w.slot];
+  if (w.act == Act::Step) {
+    int dir = firstMove({{tx, ty}}, true, false);
+    if (dir < 0) dir = firstMove({{tx, ty}}, false, false);
+    if (dir < 0 && callBoat({{tx, ty}})) return;
+    if (dir < 0 && breakWall(tx, ty)) return;
+    if (dir < 0 || dir == 4) {
+      if (++stuck_ > 50) stopReason_ = "no way to slot " + std::to_string(w.slot) + " of map " + std::to_string(w.map);
+      d_.tick();
+      return;
+    }
+    const int nx = g_.playerX + kDx[dir], ny = g_.playerY + kDy[dir];
+    d_.press(kDirKey[dir]);
+    if (nx == tx && ny == ty) {
+      acted_ = true;
+      lastStepMap_ = g_.mapNo;
+      lastStepSlot_ = w.slot;
+    }
+    stuck_ = 0;
+    return;
+  }
+  if (w.act == Act::Warp) {
+    bool have = false;
+    for (int i = 0; i < 40; ++i) have = have || g_.inventory[i] == kWarpStatue;
+    if (!have) {
+      stopReason_ = "no warp statue in the bag";
+      return;
+    }
+    intent_ = Intent::Warp;
+    d_.press("Shift");
+    return;
+  }
+  // Examine or art: stand next to the slot, face it, act.
+  for (int dir = 0; dir < 4; ++dir) {
+    if (g_.playerX + kDx[dir] == tx && g_.playerY + kDy[dir] == ty) {
+      if (facing() != dir) {
+        if (walkable(tx, ty, false)) {
+          // Turning would walk onto it: step back and come again.
+          const int back = (dir + 2) % 4;
+          if (walkable(g_.playerX + kDx[back], g_.playerY + kDy[back], false)) {
+            d_.press(kDirKey[back]);
+            return;
+          }
+        }
+        d_.press(kDirKey[dir]);
+        return;
+      }
+      if (w.act == Act::Examine) {
+        d_.press("Return");
+      } else {
+        intent_ = Intent::Art;
+        intentMember_ = w.choice;
+        d_.press("Shift");
+      }
+      acted_ = true;
+      return;
+    }
+  }
+  std::vector<std::pair<int, int>> sides;
+  for (int dir = 0; dir < 4; ++dir) {
+    const int sx = tx - kDx[dir], sy = ty - kDy[dir];
+    if (walkable(sx, sy, false)) sides.emplace_back(sx, sy);
+  }
+  int dir = firstMove(sides, true, false);
+  if (dir < 0) dir = firstMove(sides, false, false);
+  if (dir < 0 && callBoat(sides)) return;
+  if (dir < 0 && breakWall(tx, ty)) return;
+  if (dir < 0 || dir == 4) {
+    if (++stuck_ > 50) stopReason_ = "no way to slot " + std::to_string(w.slot) + " of map " + std::to_string(w.map);
+    d_.tick();
+    return;
+  }
+  stuck_ = 0;
+  d_.press(kDirKey[dir]);
+}
+
+void Player::learnDoor() {
+  if (lastStepSlot_ < 0) return;
+  if (g_.mapNo == lastStepMap_) {  // a scene or a shop, not a door (or a door that is shut yet)
+    doors_.erase({lastStepMap_, lastStepSlot_});
+    lastStepSlot_ = -1;
+    return;
+  }
+  doors_[{lastStepMap_, lastStepSlot_}] = g_.mapNo;
+  // The way back is the door the hero arrived beside.
+  int best = -1, bestDist = 3;
+  for (int s = 0; s < lv::kSlotCount - 1; ++s) {
+    if (g_.slotX[s] == 0 && g_.slotY[s] == 0) continue;
+    const int dist = std::abs(g_.slotX[s] - g_.playerX) + std::abs(g_.slotY[s] - g_.playerY);
+    if (dist < bestDist) bestDist = dist, best = s;
+  }
+  if (best >= 0 && !doors_.count({g_.mapNo, best})) doors_[{g_.mapNo, best}] = lastStepMap_;
+  lastStepSlot_ = -1;
+}
+
+Player::Way Player::wayTo(int map) const {
+  // Breadth-first over the maps, remembering the first door taken.
+  std::map<int, Way> ways{{g_.mapNo, Way{0, -1}}};
+  std::deque<int> open{g_.mapNo};
+  while (!open.empty()) {
+    const int m = open.front();
+    open.pop_front();
+    if (m == map) return ways[m];
+    for (const auto& [from, to] : doors_) {
+      if (from.first != m || ways.count(to)) continue;
+      ways[to] = Way{ways[m].hops + 1, m == g_.mapNo ? from.second : ways[m].firstDoor};
+      open.push_back(to);
+    }
+  }
+  return Way{};
+}
+
+bool Player::walkToSlot(int slot) {
+  const int tx = g_.slotX[slot], ty = g_.slotY[slot];
+  int dir = firstMove({{tx, ty}}, true, false);
+  if (dir < 0) dir = firstMove({{tx, ty}}, false, false);
+  if (dir < 0 || dir == 4) return false;
+  if (g_.playerX + kDx[dir] == tx && g_.playerY + kDy[dir] == ty) {
+    lastStepMap_ = g_.mapNo;
+    lastStepSlot_ = slot;
+  }
+  d_.press(kDirKey[dir]);
+  return true;
+}
+
+// Back to a place that heals (the bed at home, the tents, the inn of the
+// second town) by the ways already walked, then back to where the route goes on.
+void Player::onRest() {
+  struct RestPlace {
+    int map, slot, pricePerMember;
+  };
+  static const RestPlace places[] = {{5, 1, 0}, {1, 0, 0}, {12, 2, 128}, {48, 1, 0}};
+  if (resting_ && d_.ticks() - restStart_ > 30000) {
+    // A trip that does not end (a door that leads elsewhere, a place that
+    // does not heal): give it up until a new way is known.
+    event("rest given up", partyJson());
+    resting_ = false;
+    returning_ = false;
+    restUnknownAt_ = doors_.size() + 1;
+    return;
+  }
+  if (!resting_) {
+    resting_ = true;
+    returning_ = false;
+    restStart_ = d_.ticks();
+    ++restTrips_;
+    event("rest trip", partyJson());
+  }
+  bool full = true;
+  for (int m = 0; m < std::max(1, g_.partySize); ++m)
+    if (g_.maxHp[m] > 0 && g_.hp[m] * 10 < g_.maxHp[m] * 9) full = false;
+  if (full) returning_ = true;
+  if (returning_) {
+    // Back to the training ground while training, else to the route.
+    const bool training = grindToLevel_ > g_.level[0] && retreatMap_ > 0;
+    const int back = training ? retreatMap_ : route_[next_].map;
+    if (g_.mapNo == back) {
+      resting_ = false;
+      returning_ = false;
+      wantSave_ = true;  // keep what the training earned
+      event("rested", partyJson());
+      return;
+    }
+    const int door = doorToward(back);
+    if (door >= 0 && walkToSlot(door)) return;
+    // That map cannot be reached from here (a door that leads elsewhere now):
+    // pick the route up at the next waypoint on a map the bot can get to.
+    for (std::size_t k = next_ + 1; k < route_.size() && k < next_ + 12; ++k) {
+      if (route_[k].map == g_.mapNo || hopsTo(route_[k].map) >= 0) {
+        event("skip", "\"from\":" + std::to_string(next_) + ",\"to\":" + std::to_string(k));
+        next_ = k;
+        return;
+      }
+    }
+    stopReason_ = "no known way back to map " + std::to_string(back);
+    return;
+  }
+  // The nearest rest place the purse allows, by doors to go through.
+  int bestDoor = -2, bestHops = 1 << 30;
+  for (const RestPlace& p : places) {
+    if (g_.gold < p.pricePerMember * std::max(1, g_.partySize)) continue;
+    if (g_.mapNo == p.map) {
+      if (!walkToSlot(p.slot)) stopReason_ = "cannot reach the rest place on map " + std::to_string(p.map);
+      return;
+    }
+    const int hops = hopsTo(p.map);
+    if (hops >= 0 && hops < bestHops) bestHops = hops, bestDoor = doorToward(p.map);
+  }
+  if (bestDoor >= 0) {
+    if (!walkToSlot(bestDoor)) stopReason_ = "cannot reach a door";
+    return;
+  }
+  // Nowhere known to rest: go on until a new way is found.
+  resting_ = false;
+  restUnknownAt_ = doors_.size() + 1;
+}
+
+bool Player::partyFit() const {
+  for (int m = 0; m < std::max(1, g_.partySize); ++m)
+    if (g_.maxHp[m] > 0 && (!standing(g_.ailment[m]) || g_.hp[m] * 2 < g_.maxHp[m])) return false;
+  return true;
+}
+
+bool Player::needsTrip() const {
+  for (int m = 0; m < std::max(1, g_.partySize); ++m) {
+    if (g_.maxHp[m] <= 0) continue;
+    if (!standing(g_.ailment[m]) || g_.hp[m] * 100 < g_.maxHp[m] * 35) return true;
+  }
+  return false;
+}
+
+bool Player::callBoat(const std::vector<std::pair<int, int>>& goals) {
+  if (g_.artLearned[0] != 1 || g_.boatState != 0 || boatCalls_ > 20) return false;
+  if (firstMove(goals, false, true) < 0) return false;
+  ++boatCalls_;
+  intent_ = Intent::Art;
+  intentMember_ = 0;
+  d_.press("Shift");
+  return true;
+}
+
+bool Player::breakWall(int tx, int ty) {
+  // (A member choice that failed counts as a try too: three before giving a slot up.)
+  if (g_.artLearned[1] != 1 || g_.partySize < 2 || wallTries_ > 40) return false;
+  int best = -1, bestDist = 1 << 30;
+  for (int sl = 0; sl < lv::kSlotCount - 1; ++sl) {
+    const int x = g_.slotX[sl], y = g_.slotY[sl];
+    if ((x == 0 && y == 0) || walkable(x, y, false) || (x == tx && y == ty)) continue;
+    if (wallsTried_[{g_.mapNo, sl}] >= 3) continue;  // the art did nothing there: no wall
+    std::vector<std::pair<int, int>> sides;
+    for (int dir = 0; dir < 4; ++dir)
+      if (walkable(x - kDx[dir], y - kDy[dir], false)) sides.emplace_back(x - kDx[dir], y - kDy[dir]);
+    if (sides.empty() || firstMove(sides, false, false) < 0) continue;
+    const int dist = std::abs(x - tx) + std::abs(y - ty);
+    if (dist < bestDist) bestDist = dist, best = sl;
+  }
+  if (best < 0) return false;
+  ++wallTries_;
+  const int x = g_.slotX[best], y = g_.slotY[best];
+  for (int dir = 0; dir < 4; ++dir) {
+    if (g_.playerX + kDx[dir] != x || g_.playerY + kDy[dir] != y) continue;
+    if (facing() != dir) {
+      d_.press(kDirKey[dir]);
+      return true;
+    }
+    event("wall art", "\"slot\":" + std::to_string(best) + ",\"map\":" + std::to_string(g_.mapNo));
+    ++wallsTried_[{g_.mapNo, best}];
+    intent_ = Intent::Art;
+    intentMember_ = 1;
+    d_.press("Shift");
+    return true;
+  }
+  std::vector<std::pair<int, int>> sides;
+  for (int dir = 0; dir < 4; ++dir)
+    if (walkable(x - kDx[dir], y - kDy[dir], false)) sides.emplace_back(x - kDx[dir], y - kDy[dir]);
+  int dir = firstMove(sides, true, false);
+  if (dir < 0) dir = firstMove(sides, false, false);
+  if (dir < 0 || dir == 4) return false;
+  --wallTries_;
+  d_.press(kDirKey[dir]);
+  return true;
+}
+
+// The shops the route passes: (map, slot to step on).
+bool Player::goShopping() {
+  static const std::pair<int, int> shops[] = {{3, 2}, {12, 4}, {38, 9}, {3, 4}, {12, 5}, {38, 5}};
+  if (shopping_) {
+    if (!walkToSlot(shopSlot_)) shopping_ = false;
+    return true;
+  }
+  if (route_[next_].map != g_.mapNo) return false;
+  for (auto [map, slot] : shops) {
+    if (map != g_.mapNo) continue;
+    auto it = shopVisits_.find({map, slot});
+    // Again once the purse has grown enough to buy something better.
+    const bool forStatue = needStatue() && !statueTried_.count({map, slot});
+    if (it != shopVisits_.end() && g_.gold < it->second + 400 && !forStatue) continue;
+    if (forStatue) statueTried_.insert({map, slot});
+    if (g_.gold < reserve() + 80 && !forStatue) continue;
+    shopVisits_[{map, slot}] = g_.gold;
+    shopping_ = true;
+    shopSlot_ = slot;
+    shopPlanned_ = false;
+    event("shop", "\"slot\":" + std::to_string(slot) + "," + partyJson());
+    if (!walkToSlot(slot)) shopping_ = false;
+    return true;
+  }
+  return false;
+}
+
+void Player::onShopGoods() {
+  shopping_ = false;  // inside: the walk is over
+  const int shop = std::clamp(g_.shopNo, 0, 15);
+  if (!shopPlanned_) {
+    shopPlanned_ = true;
+    shoppingList_.clear();
+    // For each member, the strongest weapon and armour on sale that beats
+    // what they wear, while the fares stay in the purse.
+    int budget = g_.gold - reserve();
+    for (int m = 0; m < std::max(1, g_.partySize); ++m) {
+      for (int kind : {3, 4}) {
+        int bestRow = -1, bestPower = 0;
+        const int have = kind == 3 ? g_.weaponAttack[std::clamp(g_.weaponId[m], 0, 32)]
+                                   : g_.armorDefense[std::clamp(g_.armorId[m], 0, 32)];
+        for (int k = 0; k < g_.stockCount[shop] && k <= 10; ++k) {
+          const int id = std::clamp(g_.stock[shop][k], 0, 63);
+          if (g_.itemKind[id] != kind || g_.itemPrice[id] > budget) continue;
+          int power = 0;
+          for (int n = 1; n <= 32; ++n) {
+            if (kind == 3 && g_.weaponItem[n] == id) power = g_.weaponAttack[n];
+            if (kind == 4 && g_.armorItem[n] == id && g_.armorAllowed[m][n] == 1) power = g_.armorDefense[n];
+          }
+          if (power > have && power > bestPower) bestPower = power, bestRow = k;
+        }
+        if (bestRow >= 0) {
+          budget -= g_.itemPrice[std::clamp(g_.stock[shop][bestRow], 0, 63)];
+          shoppingList_.emplace_back(bestRow, m);
+        }
+      }
+    }
+  }
+  if (shoppingList_.empty() && needStatue()) {
+    for (int k = 0; k < g_.stockCount[shop] && k <= 10; ++k)
+      if (g_.stock[shop][k] == kWarpStatue && g_.gold >= g_.itemPrice[kWarpStatue]) shoppingList_.emplace_back(k, -1);
+  }
+  if (shoppingList_.empty()) {
+    d_.press("Shift");
+    return;
+  }
+  const auto [row, member] = shoppingList_.front();
+  if (g_.stockCursor != row) {
+    d_.press(g_.stockCursor > row ? "Up" : "Down");
+    return;
+  }
+  const int id = std::clamp(g_.stock[shop][row], 0, 63);
+  const int before = g_.gold;
+  d_.press("Return");
+  if (g_.gold < before) {
+    event("buy", "\"item\":" + jsonText(g_.itemName[id]) + ",\"price\":" + std::to_string(before - g_.gold) +
+                     ",\"member\":" + std::to_string(member));
+    if (member >= 0) toEquip_.emplace_back(id, member);
+  }
+  shoppingList_.erase(shoppingList_.begin());
+}
+
+int usage(const std::string& why) {
+  std::cerr << "lorvendale-bot: " << why
+            << "\nusage: lorvendale-bot --game-dir DIR --out DIR [--seed N] [--max-ticks N] [--goal MILESTONE] [--pictures off]\n";
+  return 2;
+}
+
+}  // namespace
+}  // namespace bot
+
+int main(int argc, char** argv) {
+  std::string gameDir, outDir;
+  unsigned seed = 1;
+  long maxTicks = 20000000;
+  std::string goal;
+  bool pictures = true;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (i + 1 >= argc) return bot::usage(arg + " needs a value");
+    const std::string value = argv[++i];
+    try {
+      if (arg == "--game-dir") gameDir = value;
+      else if (arg == "--out") outDir = value;
+      else if (arg == "--seed") seed = static_cast<unsigned>(std::stoul(value));
+      else if (arg == "--max-ticks") maxTicks = std::stol(value);
+      else if (arg == "--goal") goal = value;
+      else if (arg == "--pictures") pictures = value != "off";
+      else return bot::usage("unknown option " + arg);
+    } catch (const std::exception&) {
+      return bot::usage(arg + " \"" + value + "\" is not a number");
+    }
+  }
+  if (gameDir.empty() || outDir.empty()) return bot::usage("--game-dir and --out are required");
+  fs::create_directories(outDir);
+
+  lv::HeadlessPlatform platform(gameDir);
+  auto g = std::make_unique<lv::GameState>();
+  g->platform = &platform;
+  try {
+    lv::Form_Load(*g, seed);
+  } catch (const lv::AssetError& e) {
+    std::cerr << "lorvendale-bot: start-up failed: " << e.what() << '\n';
+    return 1;
+  }
+  bot::Driver driver(*g, platform, (fs::path(outDir) / "keys.lvs").string());
+  if (!pictures) driver.picturesOff();
+  bot::Player player(driver, outDir, bot::readQuizBook(gameDir));
+  return player.play(maxTicks, seed, goal);
+}

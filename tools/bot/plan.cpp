@@ -1,0 +1,202 @@
+#include "plan.h"
+
+#include <cstring>
+
+#include "core/game_state.h"
+
+namespace bot {
+
+const std::vector<Waypoint>& storyRoute() {
+  static const std::vector<Waypoint> route = {
+    {1, Act::Step, 3, -1, nullptr},
+    {2, Act::Step, 1, -1, nullptr},
+    {3, Act::Step, 0, -1, nullptr},
+    {4, Act::Step, 2, -1, nullptr},
+    {5, Act::Step, 1, -1, "sister"},
+    {5, Act::Step, 3, -1, nullptr},
+    {6, Act::Step, 1, -1, "castle"},
+    {7, Act::Examine, 1, -1, nullptr},
+    {7, Act::Step, 4, -1, nullptr},
+    {8, Act::Examine, 1, -1, "statue 1"},
+    {8, Act::Step, 0, -1, nullptr},
+    {7, Act::Examine, 2, -1, nullptr},
+    {7, Act::Step, 4, -1, nullptr},
+    {9, Act::Examine, 1, -1, "statue 2"},
+    {9, Act::Step, 0, -1, nullptr},
+    {7, Act::Examine, 3, -1, nullptr},
+    {7, Act::Step, 4, -1, nullptr},
+    {10, Act::Examine, 1, -1, "statue 3"},
+    {10, Act::Step, 0, -1, nullptr},
+    {7, Act::Step, 5, -1, "boss 1"},
+    {7, Act::Step, 0, -1, nullptr},
+    {6, Act::Step, 0, -1, nullptr},
+    {5, Act::Step, 1, -1, "boat art"},
+    {5, Act::Step, 0, -1, nullptr},
+    {4, Act::Step, 6, -1, nullptr},
+    {11, Act::Examine, 5, -1, "bridge"},
+    {11, Act::Step, 3, -1, nullptr},
+    {12, Act::Step, 6, -1, "companion 1"},
+    {12, Act::Step, 7, -1, nullptr},
+    {13, Act::Step, 3, -1, nullptr},
+    {14, Act::Examine, 2, -1, "tower lever"},
+    {14, Act::Step, 0, -1, nullptr},
+    {13, Act::Step, 1, -1, nullptr},
+    {15, Act::Step, 1, -1, nullptr},
+    {16, Act::Examine, 2, -1, nullptr},
+    {16, Act::Examine, 3, -1, "statues 5-6"},
+    {16, Act::Step, 1, -1, nullptr},
+    {17, Act::Step, 1, -1, nullptr},
+    {18, Act::Step, 1, -1, "boss 2"},
+    {19, Act::Step, 0, -1, nullptr},
+    {18, Act::Step, 0, -1, nullptr},
+    {17, Act::Step, 0, -1, nullptr},
+    {16, Act::Step, 0, -1, nullptr},
+    {15, Act::Step, 0, -1, nullptr},
+    {13, Act::Step, 0, -1, nullptr},
+    {12, Act::Step, 0, -1, nullptr},
+    {11, Act::Step, 0, -1, nullptr},
+    {4, Act::Step, 4, -1, nullptr},
+    {20, Act::Step, 2, -1, "park ticket"},
+    {21, Act::Step, 6, -1, nullptr},
+    {22, Act::Step, 2, -1, "wall art"},
+    {22, Act::Step, 5, -1, nullptr},
+    {21, Act::Step, 8, -1, nullptr},
+    {20, Act::Step, 0, -1, nullptr},
+    {4, Act::Step, 2, -1, nullptr},
+    {5, Act::Step, 4, -1, "coast"},
+    {23, Act::Step, 2, 1, "first crossing"},
+    {24, Act::Examine, 2, -1, nullptr},
+    {24, Act::Examine, 3, -1, nullptr},
+    {24, Act::Examine, 4, -1, "statues 8-10"},
+    {24, Act::Step, 1, -1, nullptr},
+    {25, Act::Step, 2, -1, nullptr},
+    {26, Act::Examine, 1, -1, "water crystal"},
+    {26, Act::Step, 0, -1, nullptr},
+    {25, Act::Step, 0, -1, nullptr},
+    {24, Act::Step, 0, 1, "boss 3"},
+    {23, Act::Step, 3, -1, "fourth art"},
+    {23, Act::Step, 5, -1, nullptr},
+    {27, Act::Step, 1, -1, nullptr},
+    {28, Act::Art, 1, 3, "lighthouse timer"},
+    {28, Act::Step, 0, -1, nullptr},
+    {27, Act::Step, 0, -1, nullptr},
+    {23, Act::Step, 6, -1, nullptr},
+    {29, Act::Step, 1, -1, "power station"},
+    {30, Act::Step, 2, -1, nullptr},
+    {31, Act::Step, 1, -1, "boss 4"},
+    {32, Act::Examine, 1, -1, "thunder crystal"},
+    {32, Act::Step, 0, -1, "boss 5"},
+    {31, Act::Step, 0, -1, nullptr},
+    {30, Act::Step, 0, -1, nullptr},
+    {29, Act::Step, 0, -1, nullptr},
+    {23, Act::Step, 0, -1, nullptr},
+    {5, Act::Step, 0, -1, nullptr},
+    {4, Act::Step, 6, -1, nullptr},
+    {11, Act::Step, 3, -1, nullptr},
+    {12, Act::Step, 9, -1, nullptr},
+    {45, Act::Examine, 1, -1, "fire crystal"},
+    {45, Act::Step, 0, -1, nullptr},
+    {12, Act::Step, 11, -1, nullptr},
+    {33, Act::Step, 1, -1, "ice cave"},
+    {34, Act::Step, 3, -1, nullptr},
+    {36, Act::Examine, 1, -1, nullptr},
+    {36, Act::Step, 0, -1, nullptr},
+    {34, Act::Step, 4, -1, nullptr},
+    {35, Act::Step, 2, -1, "ice fairy"},
+    {35, Act::Step, 0, -1, nullptr},
+    {34, Act::Step, 3, -1, nullptr},
+    {36, Act::Examine, 1, -1, "warp machine"},
+    {36, Act::Step, 0, -1, nullptr},
+    {37, Act::Step, 1, -1, "sky town"},
+    {38, Act::Step, 2, -1, nullptr},
+    {39, Act::Examine, 3, -1, nullptr},
+    {39, Act::Step, 1, -1, nullptr},
+    {40, Act::Art, 1, 3, "tower power"},
+    {40, Act::Step, 0, -1, nullptr},
+    {39, Act::Step, 2, -1, nullptr},
+    {41, Act::Examine, 1, 1, nullptr},
+    {41, Act::Step, 0, -1, nullptr},
+    {42, Act::Examine, 1, -1, nullptr},
+    {42, Act::Step, 0, -1, nullptr},
+    {41, Act::Examine, 1, 2, nullptr},
+    {41, Act::Step, 0, -1, nullptr},
+    {43, Act::Examine, 1, -1, nullptr},
+    {43, Act::Step, 0, -1, nullptr},
+    {41, Act::Examine, 1, 3, nullptr},
+    {41, Act::Step, 0, -1, nullptr},
+    {44, Act::Step, 1, -1, "boss 6"},
+    {44, Act::Warp, 5, -1, "back to the island"},
+    {24, Act::Step, 1, -1, nullptr},
+    {25, Act::Step, 1, -1, "sealed door"},
+    {46, Act::Step, 1, -1, nullptr},
+    {47, Act::Step, 1, -1, nullptr},
+    {48, Act::Step, 1, -1, nullptr},
+    {48, Act::Step, 3, -1, "last castle"},
+    {49, Act::Step, 2, -1, nullptr},
+    {50, Act::Examine, 1, 1, nullptr},
+    {50, Act::Step, 0, -1, nullptr},
+    {51, Act::Step, 1, -1, "quiz 1"},
+    {51, Act::Step, 0, -1, nullptr},
+    {50, Act::Examine, 1, 2, nullptr},
+    {50, Act::Step, 0, -1, nullptr},
+    {52, Act::Step, 1, -1, "quiz 2"},
+    {52, Act::Step, 0, -1, nullptr},
+    {50, Act::Examine, 1, 3, nullptr},
+    {50, Act::Step, 0, -1, nullptr},
+    {53, Act::Step, 1, -1, "boss 7"},
+    {54, Act::Step, 1, -1, "boss 8"},
+    {54, Act::Step, 0, -1, nullptr},
+    {53, Act::Step, 0, -1, nullptr},
+    {50, Act::Examine, 1, 4, nullptr},
+    {50, Act::Step, 0, -1, nullptr},
+    {55, Act::Step, 1, -1, "final battle"},
+  };
+  return route;
+}
+
+namespace {
+
+bool is(const Waypoint& w, const char* name) { return w.milestone && std::strcmp(w.milestone, name) == 0; }
+
+}  // namespace
+
+bool isBossStep(const Waypoint& w) {
+  return w.milestone && (std::strncmp(w.milestone, "boss", 4) == 0 || is(w, "final battle"));
+}
+
+bool visiblyDone(const lv::GameState& g, const Waypoint& w) {
+  if (is(w, "statue 1")) return g.chestOpened[1] == 1;
+  if (is(w, "statue 2")) return g.chestOpened[2] == 1;
+  if (is(w, "statue 3")) return g.chestOpened[3] == 1;
+  if (is(w, "boss 1")) return g.bossBeaten[0] == 1;
+  if (is(w, "boat art")) return g.artLearned[0] == 1;
+  if (is(w, "bridge")) return g.mapSwitch[1] == 1;
+  if (is(w, "companion 1")) return g.partySize >= 2;
+  if (is(w, "tower lever")) return g.mapSwitch[2] == 1;
+  if (is(w, "statues 5-6")) return g.chestOpened[8] == 1 && g.chestOpened[9] == 1;
+  if (is(w, "boss 2")) return g.bossBeaten[1] == 1;
+  if (is(w, "park ticket")) return g.mapNo == 21;
+  if (is(w, "wall art")) return g.artLearned[1] == 1;
+  if (is(w, "first crossing")) return g.boatTaken == 1 && g.mapNo == 24;
+  if (is(w, "statues 8-10")) return g.goldStatues >= 10;
+  if (is(w, "water crystal")) return g.crystalHeld[0] == 1;
+  if (is(w, "boss 3")) return g.bossBeaten[2] == 1;
+  if (is(w, "fourth art")) return g.artLearned[2] == 1;
+  if (is(w, "lighthouse timer")) return g.questFlag[0] >= 1;
+  if (is(w, "power station")) return g.questFlag[0] == 2;
+  if (is(w, "boss 4")) return g.mapNo == 32;
+  if (is(w, "thunder crystal")) return g.crystalHeld[1] == 1;
+  if (is(w, "fire crystal")) return g.crystalHeld[3] == 1;
+  if (is(w, "ice fairy")) return g.questFlag[1] == 1;
+  if (is(w, "warp machine")) return g.storyFlag[3] == 2 && g.mapSwitch[3] == 1;
+  if (is(w, "tower power")) return g.mapSwitch[4] == 1;
+  if (is(w, "boss 6")) return g.bossBeaten[5] == 1;
+  if (is(w, "sealed door")) return g.mapNo == 46;
+  if (is(w, "quiz 1")) return g.questFlag[2] == 1;
+  if (is(w, "quiz 2")) return g.questFlag[3] == 1;
+  if (is(w, "boss 7")) return g.bossBeaten[6] == 1;
+  if (is(w, "boss 8")) return g.bossBeaten[7] == 1;
+  return true;
+}
+
+}  // namespace bot

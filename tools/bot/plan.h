@@ -1,0 +1,37 @@
+// The bot's plan: the story route as a list of things to do on a map, each
+// named by the map and the slot of its event file. The bot finds its own way
+// to each slot; the plan only says where the story goes next.
+#pragma once
+#include <vector>
+
+namespace lv {
+struct GameState;
+}
+
+namespace bot {
+
+enum class Act {
+  Step,     // walk onto the slot
+  Examine,  // stand next to the slot, face it and press Enter
+  Art,      // face the slot and use a member's secret art (choice = member)
+  Warp,     // use a warp statue (choice = destination entry)
+};
+
+struct Waypoint {
+  int map;
+  Act act;
+  int slot;
+  int choice;             // a menu choice the step leads to (port, floor, member, entry), or -1
+  const char* milestone;  // set on the step that completes a milestone of the route
+};
+
+const std::vector<Waypoint>& storyRoute();
+
+// Whether the story values show that waypoint `w` has had its effect; a
+// waypoint without a visible effect counts as done once it was acted on.
+bool visiblyDone(const lv::GameState& g, const Waypoint& w);
+
+// True for the waypoints that start a scripted boss battle.
+bool isBossStep(const Waypoint& w);
+
+}  // namespace bot
