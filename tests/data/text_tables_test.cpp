@@ -119,6 +119,9 @@ TEST_F(TextTables, MalformedLinesNameTheFileAndLine) {
       {"tables", "item44\tA\n", "text\\tables.txt line 1: unknown key \"item44\""},
       {"tables", "item1\tA\nitem1\tB\n", "line 2: address \"item1\" already given on line 1"},
       {"tables", "item1\tA\n", "text\\tables.txt: no line for the key"},
+      {"menus", "roof\t屋上\nfloor\t階\n", "text\\menus.txt line 2: the text of \"floor\" must hold {0} once"},
+      {"menus", "floor\t{0}階{0}\n", "line 1: the text of \"floor\" must hold {0} once"},
+      {"menus", "quiz.count\t第{0}問#{2}問正解\n", "line 1: the text of \"quiz.count\" must hold {1} once"},
   };
   for (const Case& c : cases) {
     platform.files.clear();
@@ -130,9 +133,26 @@ TEST_F(TextTables, MalformedLinesNameTheFileAndLine) {
       if (file == "staffroll") staffRollData(s);
       if (file == "names") namesData(s);
       if (file == "tables") tableWordsData(s);
+      if (file == "menus") fixedWordsData(s);
     });
     EXPECT_NE(message.find(c.message), std::string::npos) << c.file << ": " << c.text << "\n got: " << message;
   }
+}
+
+TEST(FillIn, HolesTakeTheirValuesOnce) {
+  struct Case {
+    const char* text;
+    std::initializer_list<std::string_view> values;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"第{0}問#{1}問正解", {"3", "2"}, "第3問#2問正解"},
+      {"{1}、{0}", {"A", "B"}, "B、A"},
+      {"{0}G", {"{1}"}, "{1}G"},         // a value is not filled in again
+      {"{2}{x}{", {"A"}, "{2}{x}{"},     // no value for it: left as written
+      {"回り込まれた・・・", {}, "回り込まれた・・・"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fillIn(c.text, c.values), c.out) << c.text;
 }
 
 TEST_F(TextTables, MissingFileIsNamed) {

@@ -480,6 +480,20 @@ def check_names(path):
     return list(names.values())
 
 
+# The keyed word files of the code's words (KEY<TAB>TEXT); the game checks
+# their keys and holes at start-up, this checks the markup and the glyphs.
+WORD_FILES = ["tables.txt", "field.txt", "menus.txt", "battle.txt"]
+
+
+def check_words(path):
+    texts = []
+    for no, (key, text) in read_table(path, 2):
+        texts.append(text)
+        for msg in markup_problems(text, names_allowed=False):
+            problem(f"{path.name}:{no}", msg)
+    return texts
+
+
 def check_glyphs(texts, hexfile):
     width = {}
     for line in Path(hexfile).read_text(encoding="ascii").splitlines():
@@ -499,6 +513,7 @@ def check_glyphs(texts, hexfile):
     # A half-width glyph in a 32-pixel cell looks squeezed; only ASCII and the
     # characters of the given texts may use one.
     given = {c for t in list(FIXED.values()) + list(STAFF_CAPTIONS.values()) for c in t}
+    given |= set("αγτΤ")  # the Greek letters of the spells', items' and enemies' names
     narrow = sorted(c for c in used if width.get(ord(c)) == 8 and ord(c) > 0x7F and c not in given)
     if narrow:
         problem(hexfile, "characters with only a half-width glyph: " + " ".join(f"{c}(U+{ord(c):04X})" for c in narrow))
@@ -514,6 +529,8 @@ def main(argv):
     texts += check_quiz(d / "quiz.txt")
     texts += check_staffroll(d / "staffroll.txt")
     texts += check_names(d / "names.txt")
+    for name in WORD_FILES:
+        texts += check_words(d / name)
     built = d.parent.parent / "src" / "data" / "text_tables.cpp"
     if built.exists():
         texts += check_built_cells(built)
