@@ -48,7 +48,7 @@ struct PresentationState {
 
   // Pictures loaded at start-up.
   Surface Numw, numG, numc, numm;
-  Surface buttons, cursole, cursolem;
+  Surface buttons, buttonsm, cursole, cursolem;  // buttonsm: the command buttons' mask
   Surface mappt, Chr_p, Chr_m;
   Surface facec1, facec2, facec3, facec4;
   Surface perp, hppp, quizc;
@@ -105,9 +105,9 @@ struct PresentationState {
                        &Choice, &choice2, &Warpch, &ConfigrationS, &floor, &price1, &price2, &mapfd, &quizqsn,
                        &quiztim, &Msgbx3, &name_c, &numk1, &numk2, &numk3, &numk4, &numk5, &numk6, &numk7,
                        &numk8, &numk9, &numk10, &numk11, &numk12, &condition1, &condition2, &condition3,
-                       &condition4, &fontst, &FTS, &Numw, &numG, &numc, &numm, &buttons, &cursole, &cursolem,
-                       &mappt, &Chr_p, &Chr_m, &facec1, &facec2, &facec3, &facec4, &perp, &hppp, &quizc, &good1,
-                       &good2, &good3, &good4, &goodm1, &goodm2, &goodm3, &goodm4, &itmth, &itmthm, &misss,
+                       &condition4, &fontst, &FTS, &Numw, &numG, &numc, &numm, &buttons, &buttonsm, &cursole,
+                       &cursolem, &mappt, &Chr_p, &Chr_m, &facec1, &facec2, &facec3, &facec4, &perp, &hppp, &quizc,
+                       &good1, &good2, &good3, &good4, &goodm1, &goodm2, &goodm3, &goodm4, &itmth, &itmthm, &misss,
                        &missm, &importt, &enemy1, &enemy2, &enemy3, &enemy4, &enemy5, &enemym1, &enemym2,
                        &enemym3, &enemym4, &enemym5, &magic1, &magic2, &magic3, &magic4, &magic5, &magicm1,
                        &magicm2, &magicm3, &magicm4, &magicm5, &blt1, &blt2, &blt3, &blt4, &bltm1, &bltm2,

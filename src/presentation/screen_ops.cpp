@@ -133,13 +133,22 @@ void スプライト(GameState& g) {
     const int slot = 26 + k;
     if (!on(slot)) continue;
     const int x = g.spriteX[static_cast<std::size_t>(slot)], y = g.spriteY[static_cast<std::size_t>(slot)];
-    bitBlt(g.Buffer1, x, y, 64, 32, g.buttons, kButtonSourceX[k], 0, Rop::Copy);
-    if (g.battleCommand == k + 1) {
+    // The buttons are masked so the acting member shows through them. The lit
+    // one has its frame and icon inverted, and only those: inverting the box
+    // before and after the mask turns the masked part white, and the
+    // picture's XOR then inverts it, while what shows through is inverted
+    // twice and stays as it was.
+    const bool lit = g.battleCommand == k + 1;
+    const auto invert = [&] {
       g.Buffer1.drawMode = DrawMode::XorPen;
       g.Buffer1.foreColour = kWhite;
-      fillBoxF(g.Buffer1, x, y, x + 64, y + 32);
+      fillBoxF(g.Buffer1, x, y, x + 63, y + 31);
       g.Buffer1.drawMode = DrawMode::CopyPen;
-    }
+    };
+    if (lit) invert();
+    bitBlt(g.Buffer1, x, y, 64, 32, g.buttonsm, kButtonSourceX[k], 0, Rop::And);
+    if (lit) invert();
+    bitBlt(g.Buffer1, x, y, 64, 32, g.buttons, kButtonSourceX[k], 0, Rop::Xor);
   }
 
   if (on(30)) draw(30, 32, 32, g.itmthm, g.itmth, 32 * g.itemFrame, 0, 0);

@@ -90,6 +90,7 @@ constexpr Picture kStartupPictures[] = {
     {"charact\\magic\\cnumber.", &PresentationState::numc, "numc"},
     {"charact\\magic\\numbert.", &PresentationState::numm, "numm"},
     {"charact\\magic\\command.", &PresentationState::buttons, "buttons"},
+    {"charact\\magic\\commandm.", &PresentationState::buttonsm, "buttonsm"},
     {"charact\\magic\\curssol.", &PresentationState::cursole, "cursole"},
     {"charact\\magic\\curssolm.", &PresentationState::cursolem, "cursolem"},
     {"map\\graphic\\map_c1.", &PresentationState::mappt, "mappt"},

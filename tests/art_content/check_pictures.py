@@ -21,7 +21,7 @@ PICTURES = [
     (MAGIC + "gnumber", None, 160, 32),
     (MAGIC + "cnumber", None, 160, 32),
     (MAGIC + "numbert", None, 160, 32),
-    (MAGIC + "command", None, 256, 32),
+    (MAGIC + "command", MAGIC + "commandm", 256, 32),
     (MAGIC + "curssol", MAGIC + "curssolm", 32, 32),
     (MAGIC + "per", None, 16, 32),
     (MAGIC + "hp", None, 32, 32),

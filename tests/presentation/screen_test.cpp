@@ -69,6 +69,7 @@ TEST_F(Screen, LaterLayersCoverEarlierOnesAndButtonsLightUp) {
   // The attack button (slot 27, source x 0) lit by battleCommand 2.
   g.buttons = solid(256, 32, kBlack);
   paint(g.buttons, 0, 0, 64, 32, rgb(0, 0, 255));
+  g.buttonsm = solid(256, 32, kBlack);
   g.spriteOn[27] = 1;
   g.spriteX[27] = 300;
   g.spriteY[27] = 400;
@@ -81,6 +82,26 @@ TEST_F(Screen, LaterLayersCoverEarlierOnesAndButtonsLightUp) {
   EXPECT_EQ(px(g.Buffer1, 310, 410), rgb(255, 255, 0));  // inverted by XOR with white
   EXPECT_EQ(g.Buffer1.drawMode, DrawMode::CopyPen);
   EXPECT_EQ(px(g.window, 110, 60), rgb(7, 7, 7));    // and shown
+}
+
+TEST_F(Screen, CommandButtonsLetTheActorShowThroughTheirInside) {
+  // The escape button (slot 28, source x 192) below the hero, as in the
+  // command cross: a 4-pixel top edge, the rest cut out by the mask.
+  g.buttons = solid(256, 32, kBlack);
+  paint(g.buttons, 192, 0, 64, 4, rgb(0, 0, 255));
+  g.buttonsm = solid(256, 32, kBlack);
+  paint(g.buttonsm, 192, 4, 64, 28, kWhite);
+  g.spriteOn[28] = 1;
+  g.spriteX[28] = 84;
+  g.spriteY[28] = 82;
+  for (const int command : {0, 3}) {
+    SCOPED_TRACE(testing::Message() << "battleCommand " << command);
+    g.battleCommand = command;
+    スプライト(g);
+    EXPECT_EQ(px(g.Buffer1, 110, 100), rgb(0, 0, 200));    // the hero through the inside
+    EXPECT_EQ(px(g.Buffer1, 90, 100), rgb(10, 20, 30));    // the background beside him
+    EXPECT_EQ(px(g.Buffer1, 90, 83), command == 3 ? rgb(255, 255, 0) : rgb(0, 0, 255));  // the edge, lit
+  }
 }
 
 TEST_F(Screen, HoldPresentComposesWithoutShowingOnce) {

@@ -82,15 +82,17 @@ def interface(dst, w, game):
         fill(dst, w, ox, oy + 32, split, 3, (0, 255, 255))
         if split < 214:
             fill(dst, w, ox + split, oy + 32, 214 - split, 3, (255, 0, 0))
-    buttons = magic("command")
+    buttons, buttonsm = magic("command"), magic("commandm")
     x, y = PARTY_POS[0]
     for sx, (bx, by) in zip((64, 0, 192, 128), ((x - 16, y - 32), (x + 32, y), (x - 16, y + 32), (x - 64, y))):
-        blit(dst, w, buttons, sx, 0, 64, 32, bx, by)
-    # the attack button chosen: inverted
-    for yy in range(y, y + 32):
-        for xx in range(x + 32, x + 96):
-            i = (yy * w + xx) * 3
-            dst[i:i + 3] = bytes(255 - v for v in dst[i:i + 3])
+        blit_masked(dst, w, buttons, buttonsm, sx, 0, 64, 32, bx, by)
+    # the attack button chosen: its frame and icon inverted
+    mw, mch, mpx = buttonsm[0], buttonsm[2], buttonsm[3]
+    for yy in range(32):
+        for xx in range(64):
+            if mpx[(yy * mw + xx) * mch] == 0:
+                i = ((y + yy) * w + x + 32 + xx) * 3
+                dst[i:i + 3] = bytes(255 - v for v in dst[i:i + 3])
     ex, ey = ENEMY_POS[2]
     blit_masked(dst, w, magic("curssol"), magic("curssolm"), 0, 0, 32, 32, ex - 32, ey)
     ex, ey = ENEMY_POS[3]

@@ -18,7 +18,7 @@ page() {
   echo "$out/$name.png"
 }
 GEOM='+6+6'; TILE='3x'
-page interface 'charact/magic/*number*.png charact/magic/command.png charact/magic/curs*.png charact/magic/hp.png charact/magic/per.png charact/magic/miss*.png charact/magic/quizchip.png charact/magic/import.png charact/magic/item*.png'
+page interface 'charact/magic/*number*.png charact/magic/command*.png charact/magic/curs*.png charact/magic/hp.png charact/magic/per.png charact/magic/miss*.png charact/magic/quizchip.png charact/magic/import.png charact/magic/item*.png'
 GEOM='+6+6'; TILE='1x'
 page party 'charact/battle/*.png'
 GEOM='+6+6'; TILE='4x'

@@ -120,12 +120,15 @@ def icon_escape(cv, ox, oy):
 
 
 def build_buttons(out):
+    # A two-pixel bevelled frame and the icon; the inside is left clear (the
+    # mask lets the battle show through), so the member the buttons surround
+    # stays in sight.
     cv = Canvas(128, 16)
     icons = [icon_attack, icon_items, icon_magic, icon_escape]
     for i, icon in enumerate(icons):
         x0 = 32 * i
         cv.rect(x0, 0, 32, 16, pix.NAVY)
-        cv.rect(x0 + 1, 1, 30, 14, pix.NAVY)
+        cv.rect(x0 + 2, 2, 28, 12, None)
         cv.rect(x0, 0, 32, 1, pix.ICE)
         cv.rect(x0, 0, 1, 16, pix.ICE)
         cv.rect(x0, 15, 32, 1, pix.INK)
@@ -136,7 +139,7 @@ def build_buttons(out):
         icon(ic, 1, 1)
         ic.outline(pix.INK)
         cv.blit(ic, x0 + 8, 0)
-    save(cv, out, "charact\\magic\\command.")
+    save_pair(cv, out, "charact\\magic\\command.", "charact\\magic\\commandm.")
 
 
 # --- quiz clock --------------------------------------------------------------
