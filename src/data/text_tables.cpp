@@ -131,7 +131,6 @@ class Addresses {
 // --- scenario.txt -------------------------------------------------------------
 
 constexpr int kLastLine = 128, kLastPage = 16;
-constexpr const char* kShortOfMoney = "お金が足りません。";
 
 // Cells that the game builds from fixed text and the currency unit.
 bool isPriceCell(int page, int line) {
@@ -140,19 +139,23 @@ bool isPriceCell(int page, int line) {
   return cells.count({page, line}) > 0;
 }
 
+// text\prices.txt: the price cells with the currency unit filled in, and the
+// fortune teller's greeting's ending.
 void priceLines(GameState& g) {
-  const std::string& unit = g.currencyUnit;
-  auto cell = [&](int page, int line) -> std::string& { return g.scenarioText[line][page]; };
-  cell(5, 87) = "宿泊は一人128" + unit + "です。";
-  cell(5, 88) = kShortOfMoney;
-  cell(6, 3) = "フリーパスは一人160" + unit + "です。#園内から出ると無効になるので#十分楽しんで行ってください。";
-  cell(6, 4) = kShortOfMoney;
-  cell(14, 36) = "宿泊は一人450" + unit + "です。";
-  cell(14, 37) = kShortOfMoney;
-  cell(6, 24) += "占いは128" + unit + "。";  // the fortune teller's greeting ends with the price
-  cell(7, 2) = "店主：宿泊は一人256" + unit + "、#貸し船は一人160" + unit;
-  cell(8, 0) = "店主：いらっしゃい、宿泊は一人256" + unit;
-  cell(8, 1) = "店主：貸しボートは一人160" + unit;
+  constexpr std::pair<int, int> kCells[] = {{5, 87}, {5, 88}, {6, 3}, {6, 4}, {14, 36},
+                                            {14, 37}, {6, 24}, {7, 2}, {8, 0}, {8, 1}};
+  std::map<std::string, std::string> texts;
+  KeyedTexts keys;
+  for (const auto& [page, line] : kCells) {
+    const std::string key = std::to_string(page) + "-" + std::to_string(line);
+    keys.emplace(key, &texts[key]);
+  }
+  keyedData(g, "text\\prices.txt", keys);
+  for (const auto& [page, line] : kCells) {
+    const std::string text = fillIn(texts[std::to_string(page) + "-" + std::to_string(line)], {g.currencyUnit});
+    std::string& cell = g.scenarioText[line][page];
+    cell = page == 6 && line == 24 ? cell + text : text;  // the greeting ends with the price
+  }
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ TEST_F(TextTables, ScenarioCellsAndPriceLinesWithTheUnit) {
       "0-0\tＰ00：ふう、完成だ。寝よう。\r\n"
       "16-128\tＣ6終わりＣ7#Ｓ0012\n"
       "6-24\t占い師：ようこそ。\n";
+  platform.files["text\\prices.txt"] = test::shippedText("prices.txt");
   g->currencyUnit = "G";
   シナリオデータ(*g);
   EXPECT_EQ(g->scenarioText[0][0], "Ｐ00：ふう、完成だ。寝よう。");  // CR of a Windows line end dropped
