@@ -1,13 +1,16 @@
 # make        build the game, its tools, its assets and its tests
 # make run    build and start the game
-# make test   build everything and run every test, then the sanitizer build of the unit tests
+# make test   build everything and run every test, then the sanitizer build of the unit tests,
+#             then a short smoke of every fuzz harness (when clang is installed)
+# make fuzz   fuzz every reader of outside files for FUZZ_SECONDS each; report in build-fuzz/report.md
 # make playtest  the machine player over eight seeds; reports in build/playtest/
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps configure run test test-main test-asan bench playtest clean
+.PHONY: all deps configure run test test-main test-asan test-fuzz fuzz bench playtest clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -25,7 +28,7 @@ configure:
 run: all
 	cd $(BUILD)/game && ./lorvendale
 
-test: test-main test-asan
+test: test-main test-asan test-fuzz
 
 test-main: all
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -36,6 +39,13 @@ test-asan: all
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L unit
+
+test-fuzz: all
+	@if command -v clang++ >/dev/null 2>&1; then JOBS=$(JOBS) bash scripts/fuzz.sh --smoke; \
+	else echo "test-fuzz: clang is not installed; the fuzz smoke is left out"; fi
+
+fuzz: all
+	JOBS=$(JOBS) bash scripts/fuzz.sh --seconds $(FUZZ_SECONDS)
 
 # make bench  every performance goal measured on this machine: build/bench/report.md
 bench: all
@@ -50,4 +60,4 @@ playtest: all
 	  --out $(BUILD)/playtest --seeds $(SEEDS) --jobs $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

@@ -19,11 +19,13 @@ void fillColourTable(GameState& g) {
                    rgb(0, 255, 255), rgb(0, 255, 255), rgb(255, 255, 0), rgb(255, 255, 255)};
 }
 
-// The settings block: the speed file, the save list and the font settings.
-// False when any of them is missing or unreadable.
+// The settings block: the speed file, the save list (made to agree with the
+// save files) and the font settings. False when any of them is missing or
+// unreadable.
 bool readSettings(GameState& g) {
   if (!readSpeedFile(g)) return false;
   if (!セーブ一覧読み込み(g)) return false;
+  rebuildSaveList(g, true);  // a save whose list entry was not written in time
   if (!フォント設定読み込み(g)) return false;
   return true;
 }
@@ -48,6 +50,7 @@ void fillSpeedTables(GameState& g) {
 void Form_Load(GameState& g, unsigned seed) {
   // 1 (the single-instance check) and 3 (placing the window) are the desktop's.
   g.rng.seed(seed);                        // 2
+  g.savePlaceCheck = savePlaceProblem;     // a save must put the hero where the field lets him
   fillColourTable(g);                      // 4
   loadStartupPictures(g);                  // 5
   layoutSurfaces(g);                       // 6, 7, 8, 10

@@ -1,5 +1,6 @@
 #include "field/map_files.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -157,7 +158,7 @@ int flagValue(const GameState& g, const LastingChange& row) {
 
 }  // namespace
 
-void readMapFile(FieldState& f, const std::string& name, std::string_view bytes) {
+MapSize readMapFile(FieldState& f, const std::string& name, std::string_view bytes) {
   for (auto& row : f.tileMap) row.fill(0);
   const std::vector<std::string_view> lines = splitLines(bytes);
   if (lines.empty()) fail(name, 1, "empty map file");
@@ -177,6 +178,7 @@ void readMapFile(FieldState& f, const std::string& name, std::string_view bytes)
       f.tileMap[r][c] = v;
     }
   }
+  return {w, h};
 }
 
 int readEventFile(FieldState& f, const std::string& name, std::string_view bytes) {
@@ -262,5 +264,50 @@ void fin_prces(GameState& g) {
 }
 
 int tileAt(const FieldState& f, int x, int y) { return insideGrid(x, y) ? f.tileMap[y][x] : 0; }
+
+namespace {
+
+// Whether the hero may stand on (x, y) of the map set loaded into `f`, whose
+// map file gave `size`: inside the grid, on a cell the walk lets the hero
+// onto (not a wall; water only when sailing, and only water then), or on one
+// of the map's start positions, where the game itself puts the hero.
+bool standable(const FieldState& f, const Arr<int, kMaxTileValue>& attr, MapSize size, int starts, int x,
+               int y, bool sailing) {
+  constexpr int kWall = 1, kWater = 3;
+  if (x < 0 || y < 0 || x >= size.width || y >= size.height) return false;
+  for (int k = 0; k < starts && k < kStartCount; ++k)
+    if (f.startX[k] == x && f.startY[k] == y) return true;
+  const int a = attr[static_cast<std::size_t>(std::clamp(tileAt(f, x, y), 0, kMaxTileValue))];
+  return sailing ? a == kWater : a != kWall && a != kWater;
+}
+
+}  // namespace
+
+std::string savePlaceProblem(GameState& g, GameState& trial) {
+  // The saved map as resuming would show it: its files, the lasting changes.
+  const std::string id = ファイル名ID変換(trial.mapNo);
+  const int mapNo = trial.mapNo;
+  MapSize size;
+  int starts = 0;
+  try {
+    std::string bytes;
+    const std::string mapName = mapDataPath("map" + id + ".");
+    if (!g.platform->readFile(mapName, bytes)) return "its map " + mapName + " cannot be read";
+    size = readMapFile(trial, mapName, bytes);
+    const std::string eventName = mapDataPath("event" + id + ".");
+    if (g.platform->readFile(eventName, bytes)) readEventFile(trial, eventName, bytes);
+    const std::string startName = mapDataPath("st_pos" + id + ".");
+    if (g.platform->readFile(startName, bytes)) starts = readStartFile(trial, startName, bytes);
+  } catch (const AssetError& e) {
+    return std::string("its map set is damaged: ") + e.what();
+  }
+  trial.mapNo = mapNo;
+  fin_prces(trial);
+  if (!standable(trial, g.tileAttr, size, starts, trial.playerX, trial.playerY, trial.boatState == 2))
+    return "position (" + std::to_string(trial.playerX) + ", " + std::to_string(trial.playerY) +
+           ") is no place to stand on map " + std::to_string(mapNo) + " (" + std::to_string(size.width) + " x " +
+           std::to_string(size.height) + (trial.boatState == 2 ? ", sailing)" : ")");
+  return "";
+}
 
 }  // namespace lv

@@ -19,8 +19,11 @@ struct GameState;
 struct FieldState;
 
 // --- From bytes (the file's game name is used in messages only) -------------
-// Clears tileMap, then reads a map file.
-void readMapFile(FieldState& f, const std::string& name, std::string_view bytes);
+// Clears tileMap, then reads a map file. Gives the size its first line states.
+struct MapSize {
+  int width = 0, height = 0;
+};
+MapSize readMapFile(FieldState& f, const std::string& name, std::string_view bytes);
 // Clears the slots, then reads an event file and sets mapNo. Gives the count.
 int readEventFile(FieldState& f, const std::string& name, std::string_view bytes);
 // Clears the start positions, then reads a start file. Gives the count.
@@ -52,5 +55,12 @@ int tileAt(const FieldState& f, int x, int y);
 
 // "map\data\" + name, as the readers open it.
 std::string mapDataPath(const std::string& name);
+
+// Whether a save being loaded (`trial`, holding its values) has the hero
+// stand where the field lets him: its map set is read into `trial` as
+// resuming would show it (lasting changes too), and the place must be inside
+// the map's grid, not a wall, water only when sailing and only water then,
+// unless it is one of the map's start positions. "" when it is, else why not.
+std::string savePlaceProblem(GameState& g, GameState& trial);
 
 }  // namespace lv

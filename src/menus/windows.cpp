@@ -19,6 +19,7 @@
 #include "menus/shops.h"
 #include "field/map_files.h"
 #include "field/walking.h"
+#include "presentation/screen_ops.h"
 #include "presentation/sound.h"
 #include "presentation/surface_ops.h"
 #include "presentation/text.h"
@@ -179,6 +180,35 @@ void ファイル決定完了(GameState& g) {
   for (int k = 0; k < 4; ++k) answerBar(g, k).visible = false;
 }
 
+// The one-line messages of a save that could not be written and of one
+// that cannot be loaded.
+constexpr const char* kSaveFailed = "保存できませんでした";
+constexpr const char* kLoadRefused = "このファイルは読み込めませんでした";
+
+// The buzzer, and `text` as the one line of the message window.
+void sayRefusal(GameState& g, const std::string& text) {
+  Soundpl(g, Sound::Buzzer);
+  g.msgbx.visible = true;
+  clearSurface(g.msgbx);
+  Fprces(g, 0, 0, "Ｃ7" + text, kMsgbxSlot);
+}
+
+// Saves the game into slot k from the field's save list. A save that cannot
+// be written is told with the buzzer and a line, which the next key puts away.
+void saveIntoSlot(GameState& g, int k) {
+  g.Msgbx2.visible = false;
+  for (int a = 0; a < 4; ++a) answerBar(g, a).visible = false;
+  総合(g, Mode::Idle);
+  if (saveGame(g, k)) {
+    Soundpl(g, Sound::Decision);
+    総合(g, Mode::Field);
+    return;
+  }
+  sayRefusal(g, kSaveFailed);
+  g.keyWaitNext = AfterKey::ToMap;
+  総合(g, Mode::KeyWait);
+}
+
 }  // namespace
 
 void ファイル決定(GameState& g) {
@@ -190,13 +220,7 @@ void ファイル決定(GameState& g) {
   }
   if (k < 0 || k > 2) return;
   if (g.menuScreen == 7) {
-    ファイル決定完了(g);
-    総合(g, Mode::Idle);
-    filesave(g, saveFileName(k));
-    g.saveLevel[k] = g.level[0];
-    g.saveMap[k] = g.mapNo;
-    セーブ一覧書き込み(g);
-    総合(g, Mode::Field);
+    saveIntoSlot(g, k);
     return;
   }
   if (g.saveMap[k] >= kEmptySaveSlot) {
@@ -239,12 +263,21 @@ void flllll(GameState& g) {
 void セーブファイル展開(GameState& g) {
   constexpr int kTitleList = 0;
   総合(g, Mode::Idle);
+  g.msgbx.visible = false;  // an earlier refusal's line
   if (!fileload(g, saveFileName(g.fileCursor))) {
-    Soundpl(g, Sound::Buzzer);
-    if (g.fileScreenKind == kTitleList)
+    if (g.fileScreenKind == kTitleList) {
       flllll(g);
-    else
-      mapdisp3(g);  // the game in play is untouched
+      sayRefusal(g, kLoadRefused);
+    } else {
+      // The game in play is untouched: its field again, the line on it
+      // until a key is pressed.
+      mapdisp2(g);
+      bitBlt(g.Buffer1, 0, 0, 800, 576, g.buffer2, 0, 0, Rop::Copy);
+      画面描き換え(g);
+      sayRefusal(g, kLoadRefused);
+      g.keyWaitNext = AfterKey::ToMap;
+      総合(g, Mode::KeyWait);
+    }
     return;
   }
   loadMapSet(g, g.mapNo);

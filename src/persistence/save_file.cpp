@@ -1,6 +1,8 @@
 #include "persistence/save_file.h"
 
+#include <algorithm>
 #include <climits>
+#include <memory>
 #include <vector>
 
 #include "data/game_tables.h"
@@ -92,11 +94,10 @@ struct Writer {
   }
 };
 
-// Reads the lines after the name. With `apply` false it only checks them.
+// Reads the lines after the name, noting the first that is out of range.
 struct Reader {
-  Reader(const std::vector<std::string>& fileLines, bool applyValues) : lines(fileLines), apply(applyValues) {}
+  explicit Reader(const std::vector<std::string>& fileLines) : lines(fileLines) {}
   const std::vector<std::string>& lines;
-  bool apply;
   std::size_t next = 1;  // line 1 is the name
   std::size_t badLine = 0;  // 1-based; 0 = all well
   std::string problem;
@@ -113,51 +114,120 @@ struct Reader {
       badLine = next, problem = "value " + std::to_string(value) + " out of range";
     return value;
   }
-  void one(int& value, int lo, int hi) {
-    const int v = take(lo, hi);
-    if (apply) value = v;
-  }
+  void one(int& value, int lo, int hi) { value = take(lo, hi); }
   void wide(std::int32_t& value) {
     const int high = take(0, kAny);
     const int low = take(0, kAny);
-    if (apply) value = high * kWideBase + low;
+    value = high * kWideBase + low;
   }
 };
 
+// The hero's name is at most as long as the name entry lets it grow.
+int nameFieldLength(const GameState& g) {
+  return std::max(g.nameMax, static_cast<int>(utf8Chars(g.defaultHeroName).size()));
+}
+
+// What makes a save that passed the ranges unusable, or "" when it is sound.
+// `trial` holds the save's values.
+std::string senseProblem(GameState& g, GameState& trial) {
+  auto member = [](int m) { return "member " + std::to_string(m + 1) + "'s "; };
+  for (int m = 0; m <= 3; ++m) {
+    if (trial.level[m] < 1) return member(m) + "level " + std::to_string(trial.level[m]) + " is below 1";
+    if (trial.maxHp[m] < 1) return member(m) + "maximum HP " + std::to_string(trial.maxHp[m]) + " is below 1";
+    if (trial.hp[m] > trial.maxHp[m])
+      return member(m) + "HP " + std::to_string(trial.hp[m]) + " is above the maximum " +
+             std::to_string(trial.maxHp[m]);
+  }
+  if (trial.partySize < 1 || trial.partySize > 4)
+    return "party size " + std::to_string(trial.partySize) + " is not 1 to 4";
+  const int nameLength = static_cast<int>(utf8Chars(trial.memberName[0]).size());
+  if (nameLength == 0) return "the hero's name is empty";
+  if (nameLength > nameFieldLength(g))
+    return "the hero's name has " + std::to_string(nameLength) + " characters, more than " +
+           std::to_string(nameFieldLength(g));
+
+  // Where the hero stands is the field's to judge.
+  if (g.savePlaceCheck) return g.savePlaceCheck(g, trial);
+  return "";
+}
+
+// Checks a save's bytes (`label` names them in the log); on success `trial`
+// holds what they save and `lines` their lines.
+bool parseSave(GameState& g, const std::string& label, const std::string& bytes, GameState& trial,
+               std::vector<std::string>& lines) {
+  lines = splitLines(bytes);
+  const auto name = cp932ToUtf8(lines.empty() ? std::string() : lines[0]);
+  Reader check{lines};
+  saveLayout(trial, check);
+  if (!name && !check.badLine) check.badLine = 1, check.problem = "the hero's name is not Shift-JIS text";
+  if (check.badLine) {
+    g.platform->log("cannot load " + label + " line " + std::to_string(check.badLine) + ": " + check.problem);
+    return false;
+  }
+  trial.memberName[0] = *name;
+  trial.tileAttr = g.tileAttr;
+  if (const std::string problem = senseProblem(g, trial); !problem.empty()) {
+    g.platform->log("cannot load " + label + ": " + problem);
+    return false;
+  }
+  return true;
+}
+
+// Reads and checks the file, as parseSave.
+bool readSave(GameState& g, const std::string& fileName, GameState& trial, std::vector<std::string>& lines) {
+  std::string bytes;
+  if (!g.platform->readFile(fileName, bytes)) {
+    g.platform->log("cannot read " + fileName);
+    return false;
+  }
+  return parseSave(g, fileName, bytes, trial, lines);
+}
+
 }  // namespace
 
-bool filesave(GameState& g, const std::string& ファイル名) {
+std::optional<SaveSummary> checkSaveText(GameState& g, const std::string& label, const std::string& bytes) {
+  const auto trial = std::make_unique<GameState>();
+  std::vector<std::string> lines;
+  if (!parseSave(g, label, bytes, *trial, lines)) return std::nullopt;
+  return SaveSummary{trial->level[0], trial->mapNo};
+}
+
+std::optional<std::string> saveText(GameState& g) {
   const auto name = utf8ToCp932(g.memberName[0]);
   if (!name) {
-    g.platform->log("cannot save " + ファイル名 + ": the hero's name has no Shift-JIS form");
-    return false;
+    g.platform->log("cannot save: the hero's name has no Shift-JIS form");
+    return std::nullopt;
   }
   Writer w;
   appendLine(w.bytes, *name);
   saveLayout(g, w);
-  if (g.platform->writeFile(ファイル名, w.bytes)) return true;
-  g.platform->log("cannot write " + ファイル名 + " in the game's folder");
+  return std::move(w.bytes);
+}
+
+bool filesave(GameState& g, const std::string& fileName) {
+  const auto text = saveText(g);
+  if (!text) return false;
+  if (g.platform->writeFile(fileName, *text)) return true;
+  g.platform->log("cannot write " + fileName + " in the game's folder");
   return false;
 }
 
-bool fileload(GameState& g, const std::string& ファイル名) {
-  std::string bytes;
-  if (!g.platform->readFile(ファイル名, bytes)) {
-    g.platform->log("cannot read " + ファイル名);
-    return false;
-  }
-  const std::vector<std::string> lines = splitLines(bytes);
-  const auto name = cp932ToUtf8(lines.empty() ? std::string() : lines[0]);
-  Reader check{lines, false};
-  saveLayout(g, check);
-  if (!name && !check.badLine) check.badLine = 1, check.problem = "the hero's name is not Shift-JIS text";
-  if (check.badLine) {
-    g.platform->log("cannot load " + ファイル名 + " line " + std::to_string(check.badLine) + ": " + check.problem);
-    return false;
-  }
-  g.memberName[0] = *name;
-  g.nameTable[0] = *name;
-  Reader load{lines, true};
+std::optional<SaveSummary> checkSaveFile(GameState& g, const std::string& fileName) {
+  const auto trial = std::make_unique<GameState>();
+  std::vector<std::string> lines;
+  if (!readSave(g, fileName, *trial, lines)) return std::nullopt;
+  return SaveSummary{trial->level[0], trial->mapNo};
+}
+
+bool fileload(GameState& g, const std::string& fileName) {
+  // Everything is checked on a scratch game first: a refused file leaves
+  // this one exactly as it was. The lines checked are the lines applied.
+  const auto trial = std::make_unique<GameState>();
+  std::vector<std::string> lines;
+  if (!readSave(g, fileName, *trial, lines)) return false;
+  g.memberName[0] = trial->memberName[0];
+  g.nameTable[0] = trial->memberName[0];
+  Reader load{lines};
   saveLayout(g, load);
   if (g.artLearned[1] == 1)
     revealSecretArtSpell(g);

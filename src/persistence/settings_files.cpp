@@ -55,7 +55,8 @@ bool readSpeedFile(GameState& g) {
   std::string bytes;
   if (!g.platform->readFile(kSpeedFile, bytes)) return false;
   const std::vector<std::string> lines = splitLines(bytes);
-  g.speedClass = データTO数値(lines.empty() ? std::string() : lines[0]);
+  if (lines.empty()) return false;  // a file without its line is no setting
+  g.speedClass = データTO数値(lines[0]);
   return true;
 }
 

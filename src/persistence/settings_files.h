@@ -9,7 +9,7 @@
 namespace lv {
 
 // Reads the first line of "Speed." into speedClass, as データTO数値 gives it
-// (start-up checks the range). False when the file is missing.
+// (start-up checks the range). False when the file is missing or empty.
 bool readSpeedFile(GameState& g);
 // Writes "Speed." anew with speedClass. False (and a log line) when the file
 // cannot be written.

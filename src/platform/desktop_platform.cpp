@@ -109,11 +109,16 @@ bool DesktopPlatform::musicOpen(const std::string& gameName) {
   bool exists = false;
   const std::string path = pathOf(gameName, exists);
   std::string bytes, error;
-  if (!exists || !readWholeFile(path, bytes)) {
+  if (!exists) {
     logOnce("music file not found: " + (path.empty() ? gameName : path));
     return false;
   }
-  // A file whose end cannot be told cannot be played (as headless).
+  if (!readWholeFile(path, bytes, error)) {
+    logOnce(error);
+    return false;
+  }
+  // A file whose end cannot be told cannot be played (as headless): refused
+  // once in the log, rather than handed to the synthesizer at every restart.
   const double length = midiLengthMs(bytes, error);
   if (length < 0) {
     logOnce("cannot play " + path + ": " + error);
@@ -174,8 +179,9 @@ void DesktopPlatform::effectPlay(const std::string& gameName) {
   if (!audio_) return;
   auto it = effects_.find(path);
   if (it == effects_.end()) {
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) logOnce("cannot play " + path + ": " + Mix_GetError());
+    std::string error;
+    Mix_Chunk* chunk = checkReadableFile(path, fileSizeLimit(path), error) ? Mix_LoadWAV(path.c_str()) : nullptr;
+    if (!chunk) logOnce(error.empty() ? "cannot play " + path + ": " + Mix_GetError() : error);
     it = effects_.emplace(path, chunk).first;
   }
   if (it->second) Mix_PlayChannel(kEffectChannel, it->second, 0);  // replaces the one playing

@@ -33,7 +33,13 @@ bool FolderPlatform::loadPicture(const std::string& gameName, Surface& into, std
 bool FolderPlatform::readFile(const std::string& gameName, std::string& bytes) {
   bool exists = false;
   const std::string path = pathOf(gameName, exists);
-  return exists && readWholeFile(path, bytes);
+  if (path.empty()) return false;
+  removeStaleWrite(path);
+  if (!exists) return false;
+  std::string error;
+  if (readWholeFile(path, bytes, error)) return true;
+  logOnce(error);
+  return false;
 }
 
 bool FolderPlatform::writeFile(const std::string& gameName, const std::string& bytes) {

@@ -8,6 +8,7 @@
 // its name as written, trailing full stop included ("Speed.", "map\attr."). Names that would leave the game
 // folder (absolute, "..", a NUL byte) are refused.
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace lv {
@@ -27,8 +28,23 @@ struct ResolvedName {
 ResolvedName resolveGameName(const std::string& gameDir, const std::string& gameName,
                              GameFileKind kind = GameFileKind::Data);
 
-// Whole-file access by real path.
+// Whole-file access by real path. A reader takes only a regular file (a
+// symbolic link only when it leads to one) of at most fileSizeLimit bytes,
+// and never waits on a pipe; `error` names the file and says what is wrong.
+bool readWholeFile(const std::string& path, std::string& bytes, std::string& error);
 bool readWholeFile(const std::string& path, std::string& bytes);
+// The same check for a reader that opens the file itself (pictures, sounds).
+bool checkReadableFile(const std::string& path, std::size_t limit, std::string& error);
+// The most bytes read from a file of this name's kind.
+std::size_t fileSizeLimit(const std::string& path);
+
+// Replaces the file durably: the bytes go to path + ".new", are synced and
+// closed (both checked), renamed over the file, and the folder is synced.
+// False leaves the old file as it was (or, if only the folder sync failed,
+// the new one in place).
+bool writeWholeFile(const std::string& path, const std::string& bytes, std::string& error);
 bool writeWholeFile(const std::string& path, const std::string& bytes);
+// Removes what a write cut short by a crash left beside `path`.
+void removeStaleWrite(const std::string& path);
 
 }  // namespace lv

@@ -16,8 +16,10 @@ bool HeadlessPlatform::musicOpen(const std::string& gameName) {
   const std::string path = pathOf(gameName, exists);
   std::string bytes, error;
   double length = -1;
-  if (!exists || !readWholeFile(path, bytes)) {
+  if (!exists) {
     logOnce("music file not found: " + (path.empty() ? gameName : path));
+  } else if (!readWholeFile(path, bytes, error)) {
+    logOnce(error);
   } else if ((length = midiLengthMs(bytes, error)) < 0) {
     logOnce("cannot play " + path + ": " + error);
   }

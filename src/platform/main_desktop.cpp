@@ -50,5 +50,17 @@ int main(int, char** argv) {
               << "lorvendale: the game's files are missing or damaged in " << gameDir << '\n';
     return 1;
   }
-  return platform.run(*g);
+  // Whatever a tick throws (a damaged file met in play, memory running out)
+  // ends the game with the error named, never with an abort.
+  try {
+    return platform.run(*g);
+  } catch (const lv::AssetError& e) {
+    std::cerr << "lorvendale: stopped: " << e.what() << "\n"
+              << "lorvendale: the game's files are missing or damaged in " << gameDir << '\n';
+  } catch (const std::exception& e) {
+    std::cerr << "lorvendale: stopped: " << e.what() << '\n';
+  } catch (...) {
+    std::cerr << "lorvendale: stopped by an unknown error\n";
+  }
+  return 1;
 }

@@ -58,11 +58,16 @@ int main(int argc, char** argv) {
 
   lv::Runner runner{*g, platform};
   if (scriptName.empty()) return 0;
-  if (scriptName == "-") return lv::runScript(runner, std::cin, "<stdin>", std::cerr);
-  std::ifstream script(scriptName);
-  if (!script) {
-    std::cerr << "lorvendale-headless: cannot read script " << scriptName << '\n';
-    return 1;
+  try {
+    if (scriptName == "-") return lv::runScript(runner, std::cin, "<stdin>", std::cerr);
+    std::ifstream script(scriptName);
+    if (!script) {
+      std::cerr << "lorvendale-headless: cannot read script " << scriptName << '\n';
+      return 1;
+    }
+    return lv::runScript(runner, script, scriptName, std::cerr);
+  } catch (const std::exception& e) {  // a damaged file met in play, memory running out
+    std::cerr << "lorvendale-headless: stopped: " << e.what() << '\n';
   }
-  return lv::runScript(runner, script, scriptName, std::cerr);
+  return 1;
 }

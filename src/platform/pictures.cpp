@@ -5,10 +5,16 @@
 
 #include <cstring>
 
+#include "platform/game_files.h"
+
 namespace lv {
 
 bool loadPictureFile(const std::string& path, Surface& into, std::string& error) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
+  // Read through the game's own reader, which takes only a regular file of
+  // sane size, then decoded from memory.
+  std::string bytes;
+  if (!readWholeFile(path, bytes, error)) return false;
+  SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
   if (!loaded) {
     error = "cannot load picture " + path + ": " + IMG_GetError();
     return false;

@@ -87,7 +87,11 @@ void Timer1_Timer(GameState& g) {
   if (mode.compare(0, 7, "stopped") != 0) return;
   if (g.bgmRepeat == 1) {
     g.platform->musicSeekStart();
-    g.platform->musicPlay();
+    if (g.platform->musicPlay()) return;
+    // A piece that cannot start again stays silent until the next is asked
+    // for, rather than being retried on every poll.
+    logOnce(g, "music file cannot be played: " + g.bgmFile);
+    Midistop(g);
   } else {
     Midistop(g);
   }

@@ -43,7 +43,7 @@ TEST(Startup, WithoutSettingsTheSetupComesFirst) {
 }
 
 TEST(Startup, ReadableSettingsStartTheTitleAndASpeedOutOfRangeDoesNot) {
-  for (int speed : {1, 3}) {
+  for (int speed : {1, 3, -1}) {  // -1: an empty speed file
     Start s;
     {
       // The settings files as the game itself writes them.
@@ -54,6 +54,7 @@ TEST(Startup, ReadableSettingsStartTheTitleAndASpeedOutOfRangeDoesNot) {
       ASSERT_TRUE(セーブ一覧書き込み(*writer.g));
       ASSERT_TRUE(フォント設定書き込み(*writer.g));
       for (const auto& [name, bytes] : writer.platform.files) s.platform.files[name] = bytes;
+      if (speed == -1) s.platform.files["Speed."] = "";
     }
     Form_Load(*s.g, 1);
     if (speed == 1) {
@@ -62,7 +63,7 @@ TEST(Startup, ReadableSettingsStartTheTitleAndASpeedOutOfRangeDoesNot) {
       EXPECT_EQ(s.g->sceneStep, 1);
       EXPECT_EQ(s.g->walkFrames, 31);
     } else {
-      EXPECT_EQ(s.g->gameMode, Mode::Menu) << "speed class 3 leads to the setup";
+      EXPECT_EQ(s.g->gameMode, Mode::Menu) << "speed class " << speed << " leads to the setup";
     }
   }
 }

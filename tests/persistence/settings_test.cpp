@@ -38,11 +38,16 @@ TEST_F(Settings, SpeedFileHoldsTheClassInTheNumberCode) {
     ASSERT_TRUE(readSpeedFile(*g));
     EXPECT_EQ(g->speedClass, c);
   }
-  // Trimmed by an editor to nothing, it still reads as class 0; a class out
-  // of range is read as it stands (start-up sends it to the setup).
-  platform.files["Speed."] = "";
+  // An empty line reads as class 0; a file without its line is no setting
+  // (start-up opens the setup); a class out of range is read as it stands
+  // (start-up sends it to the setup).
+  platform.files["Speed."] = "\r\n";
   ASSERT_TRUE(readSpeedFile(*g));
   EXPECT_EQ(g->speedClass, 0);
+  platform.files["Speed."] = "";
+  g->speedClass = 1;
+  EXPECT_FALSE(readSpeedFile(*g));
+  EXPECT_EQ(g->speedClass, 1);
   platform.files["Speed."] = " #\r\n";
   ASSERT_TRUE(readSpeedFile(*g));
   EXPECT_EQ(g->speedClass, 3);

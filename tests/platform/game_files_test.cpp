@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/game_files.h"
+#include "platform/headless_platform.h"
 #include "temp_dir.h"
 
 namespace lv {
@@ -75,6 +78,79 @@ TEST(GameFiles, WholeFilesRoundTripBytesExactly) {
   EXPECT_FALSE(readWholeFile(dir.str() + "/missing", back));
   EXPECT_FALSE(readWholeFile(dir.str(), back));  // a folder is not a file
   EXPECT_FALSE(writeWholeFile(dir.str() + "/no/such/folder/x", "x"));
+}
+
+// A reader never waits on a pipe nor reads a device: it takes a regular
+// file (through a link too) of sane size, and says which file it refused.
+TEST(GameFiles, OnlyRegularFilesOfSaneSizeAreRead) {
+  test::TempDir dir;
+  const std::string d = dir.str();
+  dir.write("real", "bytes");
+  dir.write("folder/x", "x");
+  ASSERT_EQ(::mkfifo((d + "/Save1").c_str(), 0644), 0);
+  ASSERT_EQ(::symlink("/dev/zero", (d + "/Save2").c_str()), 0);
+  ASSERT_EQ(::symlink((d + "/folder").c_str(), (d + "/Save3").c_str()), 0);
+  ASSERT_EQ(::symlink((d + "/real").c_str(), (d + "/linked").c_str()), 0);
+  ASSERT_EQ(::truncate((dir.write("huge", ""), d + "/huge").c_str(), 17 << 20), 0);
+  struct Case {
+    const char* name;
+    const char* error;  // "" = it reads
+  };
+  const Case cases[] = {
+      {"Save1", "is a pipe"},  {"Save2", "is a device"},    {"Save3", "is a folder"}, {"folder", "is a folder"},
+      {"huge", "too large"},  {"missing", "No such file"}, {"linked", ""},
+  };
+  for (const Case& c : cases) {
+    std::string bytes, error;
+    const bool ok = readWholeFile(d + "/" + c.name, bytes, error);
+    EXPECT_EQ(ok, c.error[0] == '\0') << c.name;
+    if (ok) {
+      EXPECT_EQ(bytes, "bytes");
+    } else {
+      EXPECT_NE(error.find(d + "/" + c.name), std::string::npos) << error;
+      EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+  }
+  // A reader that opens the file itself checks it the same way.
+  std::string error;
+  EXPECT_FALSE(checkReadableFile(d + "/Save2", 1 << 20, error));
+  EXPECT_TRUE(checkReadableFile(d + "/linked", 5, error));
+  EXPECT_FALSE(checkReadableFile(d + "/linked", 4, error));
+}
+
+// The old file stays whole when the new one cannot be written, and a write
+// that went through leaves nothing beside the file.
+TEST(GameFiles, AFailedWriteKeepsTheOldFile) {
+  test::TempDir dir;
+  const std::string save = dir.str() + "/Save1";
+  ASSERT_TRUE(writeWholeFile(save, "old"));
+  std::filesystem::create_directory(save + ".new");  // in the way of the new file
+  std::string error, back;
+  EXPECT_FALSE(writeWholeFile(save, "new", error));
+  EXPECT_NE(error.find(save + ".new"), std::string::npos) << error;
+  ASSERT_TRUE(readWholeFile(save, back));
+  EXPECT_EQ(back, "old");
+  std::filesystem::remove(save + ".new");
+  ASSERT_TRUE(writeWholeFile(save, "new", error)) << error;
+  ASSERT_TRUE(readWholeFile(save, back));
+  EXPECT_EQ(back, "new");
+  EXPECT_FALSE(std::filesystem::exists(save + ".new"));
+}
+
+// What a write cut short by a crash left beside a file goes when the game
+// next reads the file; the file is the last whole version.
+TEST(GameFiles, AStaleNewFileIsRemovedWhenTheFileIsRead) {
+  test::TempDir dir;
+  dir.write("Save1", "whole");
+  dir.write("Save1.new", "half");
+  HeadlessPlatform platform(dir.str());
+  std::string bytes;
+  ASSERT_TRUE(platform.readFile("Save1", bytes));
+  EXPECT_EQ(bytes, "whole");
+  EXPECT_FALSE(std::filesystem::exists(dir.path / "Save1.new"));
+  dir.write("Savelist..new", "half");  // the list had never been written
+  EXPECT_FALSE(platform.readFile("Savelist.", bytes));
+  EXPECT_FALSE(std::filesystem::exists(dir.path / "Savelist..new"));
 }
 
 }  // namespace

@@ -93,6 +93,29 @@ TEST_F(Sound, AMissingMusicFileIsSilentAndLoggedOnce) {
   EXPECT_EQ(picky.calls.size(), 2u);
 }
 
+// A piece the synthesizer cannot read: it opens, then cannot start again.
+TEST_F(Sound, APieceThatCannotRestartIsLoggedOnceAndLeftSilent) {
+  struct Unreadable : FakePlatform {
+    int plays = 0;
+    bool musicPlay() override {
+      calls.push_back("musicPlay");
+      return musicIsOpen && ++plays == 1;
+    }
+  } broken;
+  g.platform = &broken;
+  Midiplay(g, "midi\\myhousen.mid", 1);
+  broken.musicMode = "stopped";
+  for (int poll = 0; poll < 100; ++poll) Timer1_Timer(g);
+  EXPECT_FALSE(g.bgmOpen);
+  EXPECT_EQ(broken.plays, 2);  // the first restart fails; no more are tried
+  ASSERT_EQ(broken.logLines.size(), 1u);
+  EXPECT_NE(broken.logLines[0].find("midi\\myhousen.mid"), std::string::npos);
+  // The next piece asked for plays.
+  broken.plays = 0;
+  Midiplay(g, "midi\\mytown.mid", 1);
+  EXPECT_TRUE(g.bgmOpen);
+}
+
 TEST_F(Sound, EffectsPlayFromTheFileTableAndStopCutsThemOff) {
   g.seFile[0] = "Decision.wav";
   g.seFile[19] = "crash.wav";

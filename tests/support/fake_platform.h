@@ -3,6 +3,7 @@
 // recorded. Header-only so every test folder can use it.
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ class FakePlatform : public Platform {
   bool anyPictureLoads = true;                     // unknown pictures load as 32x32
   std::vector<std::string> calls;                  // "musicOpen midi\\x.mid", "effectPlay se\\a.wav", ...
   std::vector<std::string> logLines;
+  std::set<std::string> unwritable;                // names whose writes fail (a full disk)
   std::string musicMode = "playing";
   bool musicIsOpen = false;
   int windowCopies = 0;
@@ -42,6 +44,7 @@ class FakePlatform : public Platform {
     return true;
   }
   bool writeFile(const std::string& name, const std::string& bytes) override {
+    if (unwritable.count(name)) return false;
     files[name] = bytes;
     return true;
   }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <thread>
 
 #include "midi_writer.h"
@@ -23,9 +24,12 @@ struct Loudness {
 };
 // Listens to a raw S16LE file.
 Loudness listen(const std::string& path) {
-  std::string bytes;
+  // Read directly: the disk driver writes far more than a game file may hold.
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream read;
+  read << in.rdbuf();
+  const std::string bytes = read.str();
   Loudness l;
-  if (!readWholeFile(path, bytes)) return l;
   for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
     const auto s = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) |
                                              static_cast<unsigned char>(bytes[i + 1]) << 8);
@@ -111,6 +115,18 @@ TEST_F(DiskAudio, StoppingTheEffectSilencesIt) {
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   // At most the buffer or two mixed before the stop; the tone is 3 s long.
   EXPECT_LT(closeAndListen().loudSamples, 8192);
+}
+
+// A piece whose length cannot be read is refused when it is opened, as the
+// headless platform refuses it, so the game leaves it silent rather than
+// handing it to the synthesizer again at every poll.
+TEST_F(DiskAudio, APieceThatIsNoMidiFileIsRefused) {
+  dir.write("midi/myhousen.mid", "MThd garbage, not a piece of music");
+  dir.write("midi/garbage.mid", std::string(4096, '\x7f'));
+  EXPECT_FALSE(platform->musicOpen("midi\\myhousen.mid"));
+  EXPECT_FALSE(platform->musicOpen("midi\\garbage.mid"));
+  std::string mode;
+  EXPECT_FALSE(platform->musicStatus(mode));
 }
 
 }  // namespace
