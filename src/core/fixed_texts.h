@@ -26,7 +26,8 @@ struct FixedTexts {
   // shops, the quiz and the name entry. {0}, {1}: filled in by fillIn.
   std::string commandMenu, magicKinds, buyOrSell, portWithShop, portChoices, floorLabel;
   std::string roof, filePrompt, fileVerbPlay, fileVerbLoad, fileVerbSave;
-  std::string fileStart, fileNew, fileUsed, setupSpeeds, setupSpeedHelp;
+  std::string fileStart, fileNew, fileUsed, fileSaveFailed, fileLoadRefused;
+  std::string setupSpeeds, setupSpeedHelp;
   std::string setupFonts, setupFontHelp, statusAilment, statusHp, statusMp;
   std::string statusMaxHp, statusMaxMp, statusAttack, statusDefense, statusAgility;
   std::string statusLevel, statusExp, statusToNext, statusWeapon, statusArmour;

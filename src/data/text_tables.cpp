@@ -289,6 +289,8 @@ void fixedWordsData(GameState& g) {
              {"file.start", &t.fileStart},
              {"file.new", &t.fileNew},
              {"file.used", &t.fileUsed},
+             {"file.saveFailed", &t.fileSaveFailed},
+             {"file.loadRefused", &t.fileLoadRefused},
              {"setup.speeds", &t.setupSpeeds},
              {"setup.speedHelp", &t.setupSpeedHelp},
              {"setup.fonts", &t.setupFonts},

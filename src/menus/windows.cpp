@@ -180,11 +180,6 @@ void ファイル決定完了(GameState& g) {
   for (int k = 0; k < 4; ++k) answerBar(g, k).visible = false;
 }
 
-// The one-line messages of a save that could not be written and of one
-// that cannot be loaded.
-constexpr const char* kSaveFailed = "保存できませんでした";
-constexpr const char* kLoadRefused = "このファイルは読み込めませんでした";
-
 // The buzzer, and `text` as the one line of the message window.
 void sayRefusal(GameState& g, const std::string& text) {
   Soundpl(g, Sound::Buzzer);
@@ -204,7 +199,7 @@ void saveIntoSlot(GameState& g, int k) {
     総合(g, Mode::Field);
     return;
   }
-  sayRefusal(g, kSaveFailed);
+  sayRefusal(g, g.texts.fileSaveFailed);
   g.keyWaitNext = AfterKey::ToMap;
   総合(g, Mode::KeyWait);
 }
@@ -267,14 +262,14 @@ void セーブファイル展開(GameState& g) {
   if (!fileload(g, saveFileName(g.fileCursor))) {
     if (g.fileScreenKind == kTitleList) {
       flllll(g);
-      sayRefusal(g, kLoadRefused);
+      sayRefusal(g, g.texts.fileLoadRefused);
     } else {
       // The game in play is untouched: its field again, the line on it
       // until a key is pressed.
       mapdisp2(g);
       bitBlt(g.Buffer1, 0, 0, 800, 576, g.buffer2, 0, 0, Rop::Copy);
       画面描き換え(g);
-      sayRefusal(g, kLoadRefused);
+      sayRefusal(g, g.texts.fileLoadRefused);
       g.keyWaitNext = AfterKey::ToMap;
       総合(g, Mode::KeyWait);
     }
