@@ -65,7 +65,7 @@ int homeY(const GameState& g, int side, int slot);
 constexpr bool standing(int ailment) { return ailment >= 0 && ailment <= 4; }
 
 // --- Staging (battle_staging.cpp) -------------------------------------------
-// Runs the battle step `code` (MemberStrikes and after); false for a code it does not know.
+// Runs the battle step `code` (MemberStrikes and after) by the step table; false for a code it does not know.
 bool 戦闘ステップ(GameState& g, Step code);
 // The mode-9 tick: moves the moving sprite one step; its arrival runs chmov_off.
 void アニメーション(GameState& g);
@@ -73,11 +73,11 @@ void アニメーション(GameState& g);
 void Chrst(GameState& g, int sprite, int speed, int x1, int y1, int x2, int y2, int direction);
 // Starts moving sprite `sprite` vertically from (x, y) to endY.
 void Chrst2(GameState& g, int sprite, int speed, int x, int y, int endY);
-// A movement has arrived: what animKind schedules next.
+// A movement has arrived: what its kind (animKind) does next, by the movement table.
 void chmov_off(GameState& g);
 // A projectile: spell picture `picture` flies from (x1, y1) to (x2, y2) in
-// mode 9; its arrival is handled as animKind `kind`.
-void fly(GameState& g, const char* picture, int kind, int x1, int y1, int x2, int y2, int dir);
+// mode 9 as movement `kind`.
+void fly(GameState& g, const char* picture, Move kind, int x1, int y1, int x2, int y2, int dir);
 void stopBattleTick(GameState& g);
 void hideOverlays(GameState& g);
 // Overlays over members (side 0) or enemies (side 1); see kOverlays.
@@ -93,8 +93,8 @@ enum class Overlay {
 };
 void showOverlay(GameState& g, Overlay kind, int target);
 // Numbers: values of damage[] drawn in `colour` for the slots whose
-// damageShown is 1, then bounced as movement `kind` (5..9).
-void showNumbers(GameState& g, int colour, int kind);
+// damageShown is 1, then bounced as movement `kind` (NumbersOnEnemies..EnemyHpShown).
+void showNumbers(GameState& g, int colour, Move kind);
 // One tick of the bouncing damage numbers.
 void 弾み(GameState& g);
 // A message in the battle box Msgbx3 (colour 7).

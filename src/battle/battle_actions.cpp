@@ -173,7 +173,7 @@ void 味方の攻撃(GameState& g, int target) {
   const int m = std::clamp(g.attackerSlot, 0, 3), e = g.targetSlot;
   const int step = g.memberStep[at(m)];
   if (step < 7) {
-    g.animKind = 1;
+    g.animKind = toInt(Move::MemberWalksUp);
     Chrst(g, m + 1, 10, homeX(g, 0, m) + 1, homeY(g, 0, m), homeX(g, 1, e) - 32,
           homeY(g, 1, e) + 32 * (g.enemySize[at(e)] - 1), 1);
   } else {
@@ -184,7 +184,7 @@ void 味方の攻撃(GameState& g, int target) {
     弾丸読み込み(g, kBullets[std::clamp(kind, 1, 4) - 1]);
     g.spriteOn[31] = 1;
     Soundpl(g, static_cast<Sound>(toInt(Sound::Bow) + kind - 1));  // one per firing weapon
-    g.animKind = 30;
+    g.animKind = toInt(Move::BulletFlies);
     Chrst(g, 31, 10, homeX(g, 0, m) + 1, homeY(g, 0, m), homeX(g, 1, e) - 1, homeY(g, 1, e), 1);
   }
   総合(g, Mode::Movement);
@@ -196,33 +196,33 @@ void スチールフィスト準備(GameState& g, int target) {
   const int m = std::clamp(g.attackerSlot, 0, 3), e = g.targetSlot;
   g.memberStep[at(m)] = 0;
   for (int k = 0; k <= 3; ++k) g.memberPose[at(k)] = 0;
-  g.animKind = 28;
+  g.animKind = toInt(Move::FistWalksUp);
   Chrst(g, m + 1, 10, homeX(g, 0, m) + 1, homeY(g, 0, m), homeX(g, 1, e) - 32, homeY(g, 1, e), 1);
   総合(g, Mode::Movement);
 }
 
 void フレイムシュート準備(GameState& g, int target) {
   const int m = member(g), e = std::clamp(target - 1, 0, 4);
-  fly(g, "Flame", 10, homeX(g, 0, m) + 1, homeY(g, 0, m), homeX(g, 1, e) - 1, homeY(g, 1, e), 1);
+  fly(g, "Flame", Move::FlameToEnemy, homeX(g, 0, m) + 1, homeY(g, 0, m), homeX(g, 1, e) - 1, homeY(g, 1, e), 1);
 }
 
 void アイスレイン準備(GameState& g, int target) {
   const int e = std::clamp(target - 1, 0, 4);
   魔法読み込み(g, "Ice");
   g.spriteOn[20] = 1;
-  g.animKind = 14;
+  g.animKind = toInt(Move::IceRainOnEnemy);
   Chrst2(g, 20, 7, homeX(g, 1, e), 0, homeY(g, 1, e) + 1);
   総合(g, Mode::Movement);
 }
 
 void メテオ準備(GameState& g, int target) {
   const int e = std::clamp(target - 1, 0, 4);
-  fly(g, "meteo", 18, homeX(g, 1, e) + 32, 0, homeX(g, 1, e) - 1, homeY(g, 1, e) - 1, 4);
+  fly(g, "meteo", Move::MeteorOnEnemy, homeX(g, 1, e) + 32, 0, homeX(g, 1, e) - 1, homeY(g, 1, e) - 1, 4);
 }
 
 void メテオ2準備(GameState& g) {
   const int x = homeX(g, 1, 2), y = homeY(g, 1, 2);
-  fly(g, "meteo", 20, x + 32, y - 256, x - 1, y - 1, 4);
+  fly(g, "meteo", Move::MeteorOnEnemies, x + 32, y - 256, x - 1, y - 1, 4);
 }
 
 // --- Damage ---------------------------------------------------------------------
@@ -258,7 +258,7 @@ void 敵ダメージ(GameState& g, int target, double multiplier) {
     }
   }
   中立座標(g);
-  showNumbers(g, 1, 5);
+  showNumbers(g, 1, Move::NumbersOnEnemies);
 }
 
 void 味方ダメージ(GameState& g, int target, double multiplier) {
@@ -295,7 +295,7 @@ void 味方ダメージ(GameState& g, int target, double multiplier) {
   }
   中立座標(g);
   戦いステータス出現(g);
-  showNumbers(g, 1, 6);
+  showNumbers(g, 1, Move::NumbersOnParty);
 }
 
 void 味方ダメージ2(GameState& g, int percent) {
@@ -346,7 +346,7 @@ void 体力敵確認(GameState& g, int target) {
     g.damage[at(e)] = g.foeHp[at(e)];
     g.damageShown[at(e)] = e == target - 1 ? 1 : 0;
   }
-  showNumbers(g, 3, 9);
+  showNumbers(g, 3, Move::EnemyHpShown);
 }
 
 // --- Recovery -------------------------------------------------------------------
@@ -421,7 +421,7 @@ void 味方回復アニメ処理後(GameState& g) {
       break;
   }
   戦いステータス出現(g);
-  showNumbers(g, 2, 8);
+  showNumbers(g, 2, Move::HealOnParty);
 }
 
 void 敵回復選択対象(GameState& g, int effect, int target) {
@@ -444,7 +444,7 @@ void 敵回復アニメ処理後(GameState& g) {
     g.damage[i] = g.foeHpGain[i];
     g.damageShown[i] = 1;
   }
-  showNumbers(g, 2, 7);
+  showNumbers(g, 2, Move::HealOnEnemies);
 }
 
 // --- Items ----------------------------------------------------------------------
@@ -455,7 +455,7 @@ void 回復アイテムアニメ前(GameState& g, int item) {
   g.spriteOn[30] = 1;
   g.effectNo = item;  // the item until it turns into its effect
   const int m = member(g);
-  g.animKind = 26;
+  g.animKind = toInt(Move::ItemRises);
   Chrst2(g, 30, 2, homeX(g, 0, m) + 32, homeY(g, 0, m), homeY(g, 0, m) - 70);
   総合(g, Mode::Movement);
 }

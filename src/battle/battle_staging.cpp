@@ -27,20 +27,13 @@ void casterPose0(GameState& g) {
 
 void attackerPose(GameState& g, int pose) { g.memberPose[at(std::clamp(g.attackerSlot, 0, 3))] = pose; }
 
-void startMove(GameState& g, int kind, int sprite, int speed, int x1, int y1, int x2, int y2, int dir) {
-  g.animKind = kind;
+void startMove(GameState& g, Move kind, int sprite, int speed, int x1, int y1, int x2, int y2, int dir) {
+  g.animKind = toInt(kind);
   Chrst(g, sprite, speed, x1, y1, x2, y2, dir);
   総合(g, Mode::Movement);
 }
 
 int targetEnemy(const GameState& g) { return g.targetCursor + 1; }
-
-// Hides the overlays, stops and composes: the common start of the damage steps.
-void quietDamage(GameState& g) {
-  hideOverlays(g);
-  stopBattleTick(g);
-  スプライト(g);
-}
 
 struct OverlayRow {
   int side;          // 0 members, 1 enemies
@@ -150,9 +143,9 @@ void showOverlay(GameState& g, Overlay kind, int target) {
 
 // --- Numbers ------------------------------------------------------------------
 
-void showNumbers(GameState& g, int colour, int kind) {
+void showNumbers(GameState& g, int colour, Move kind) {
   void (*panels[])(GameState&, int, int) = {nummk, nummk2, nummk3, nummk4, nummk5};
-  const bool enemies = kind == 5 || kind == 7 || kind == 9;
+  const bool enemies = kind == Move::NumbersOnEnemies || kind == Move::HealOnEnemies || kind == Move::EnemyHpShown;
   const int count = enemies ? 5 : 4;
   for (int k = 0; k < 5; ++k) {
     panels[k](g, g.damage[at(k)], colour);
@@ -172,7 +165,7 @@ void showNumbers(GameState& g, int colour, int kind) {
     g.bounceBottom[at(k)] = y;
     g.bounceFalling[at(k)] = 1;
   }
-  g.animKind = kind;
+  g.animKind = toInt(kind);
   総合(g, Mode::Movement);
 }
 
@@ -286,317 +279,298 @@ void 上昇(GameState& g) {
 
 }  // namespace
 
-void アニメーション(GameState& g) {
-  const int k = g.animKind;
-  if ((k >= 1 && k <= 4) || (k >= 10 && k <= 13) || (k >= 18 && k <= 25) || (k >= 28 && k <= 31)) {
-    斜め(g);
-  } else if (k >= 5 && k <= 9) {
-    弾み(g);
-  } else if (k >= 14 && k <= 17) {
-    落下(g);
-  } else if (k == 26) {
-    上昇(g);
-  }
-  スプライト(g);
-}
 
-// --- Arrivals -----------------------------------------------------------------
+// --- The scripts ----------------------------------------------------------------
+//
+// A movement's arrival and a scheduled step are each written as one row: the
+// pieces it runs in order, the next step named where it is scheduled
+// (after<0.3, Step::MemberWalksBack>). Pieces that take the battle's numbers
+// read them when they run.
 
 namespace {
 
-void numbersDone(GameState& g, int lastSlot) {
+using Piece = void (*)(GameState&);
+using Target = int (*)(const GameState&);
+
+template <Piece... P>
+void all(GameState& g) {
+  (P(g), ...);
+}
+
+// Targets, in the numbering of 敵ダメージ and 味方ダメージ (6 all enemies, 5 the party).
+int struckEnemy(const GameState& g) { return g.targetSlot + 1; }
+int chosenEnemy(const GameState& g) { return targetEnemy(g); }
+int allEnemies(const GameState&) { return 6; }
+int foeTarget(const GameState& g) { return g.foeTarget; }
+int struckMember(const GameState& g) { return g.foeTargetSlot + 1; }
+int wholeParty(const GameState&) { return 5; }
+
+void stop(GameState& g) { stopBattleTick(g); }
+void hide(GameState& g) { hideOverlays(g); }
+void compose(GameState& g) { スプライト(g); }
+void casterRests(GameState& g) { casterPose0(g); }
+void partyRests(GameState& g) {
+  for (int m = 0; m <= 3; ++m) g.memberPose[at(m)] = 0;
+}
+void showEnemies(GameState& g) { 敵表示(g); }
+void nextTurn(GameState& g) { 次ターン(g); }
+void closeBattleMessage(GameState& g) {
+  g.Msgbx3.visible = false;
+  clearSurface(g.Msgbx3);
+}
+template <int pose>
+void attackerTakes(GameState& g) {
+  attackerPose(g, pose);
+}
+template <Sound s>
+void play(GameState& g) {
+  Soundpl(g, s);
+}
+template <int spell>
+void spendMp(GameState& g) {
+  MP消耗(g, g.actor, spell);
+}
+template <Overlay kind, Target target>
+void overlay(GameState& g) {
+  showOverlay(g, kind, target(g));
+}
+template <double seconds, Step next>
+void after(GameState& g) {
+  タイマー待機初期(g, seconds, next);
+}
+template <Target target, double multiplier>
+void hitEnemies(GameState& g) {
+  敵ダメージ(g, target(g), multiplier);
+}
+template <Target target, double multiplier>
+void hitMembers(GameState& g) {
+  味方ダメージ(g, target(g), multiplier);
+}
+// The bouncing numbers go away (slots 10..lastSlot) and the tick stops.
+template <int lastSlot>
+void numbersAway(GameState& g) {
   for (int s = 10; s <= lastSlot; ++s) g.spriteOn[at(s)] = 0;
   スプライト(g);
   stopBattleTick(g);
 }
-
-void projectileHit(GameState& g, Sound sound, int spell, Overlay overlay, int target, Step next) {
-  stopBattleTick(g);
-  Soundpl(g, sound);
-  g.spriteOn[20] = 0;
-  if (spell != 0) MP消耗(g, g.actor, spell);
-  showOverlay(g, overlay, target);
-  タイマー待機初期(g, 0.3, next);
+template <int sprite>
+void spriteAway(GameState& g) {
+  g.spriteOn[at(sprite)] = 0;
 }
+constexpr int kSpellSprite = 20, kItemSprite = 30, kBulletSprite = 31;
+
+// --- Pieces of one action ---
+
+void enemyLunges(GameState& g) { g.enemyFrame[at(g.foeSlot)] = 1; }
+// The hit of a firing weapon, one per weapon.
+void bulletHits(GameState& g) {
+  Soundpl(g, static_cast<Sound>(toInt(Sound::Attack3) + g.memberStep[at(std::clamp(g.attackerSlot, 0, 3))] - 7));
+}
+void blowSound(GameState& g) {
+  const int step = g.memberStep[at(std::clamp(g.attackerSlot, 0, 3))];
+  Soundpl(g, step == 2 || step == 5 ? Sound::Attack2 : step == 6 ? Sound::Stun : Sound::Attack);
+}
+void memberWalksBack(GameState& g) {
+  const int slot = std::clamp(g.attackerSlot, 0, 3), e = std::clamp(g.targetSlot, 0, 4);
+  startMove(g, Move::MemberWalksBack, slot + 1, 10, homeX(g, 1, e), homeY(g, 1, e) + lift(g, e),
+            homeX(g, 0, slot) + 1, homeY(g, 0, slot), 4);
+}
+void enemyWalksBack(GameState& g) {
+  const int e = std::clamp(g.foeSlot, 0, 4), m = std::clamp(g.foeTargetSlot, 0, 3);
+  g.enemyFrame[at(e)] = 0;
+  hideOverlays(g);
+  startMove(g, Move::EnemyWalksBack, e + 5, 10, homeX(g, 0, m) + 32, homeY(g, 0, m) - lift(g, e),
+            homeX(g, 1, e) + 1, homeY(g, 1, e), 1);
+}
+void fistWalksBack(GameState& g) {
+  const int slot = std::clamp(g.attackerSlot, 0, 3), e = std::clamp(g.targetSlot, 0, 4);
+  startMove(g, Move::FistWalksBack, slot + 1, 10, homeX(g, 1, e) - 32, homeY(g, 1, e),
+            homeX(g, 0, slot) + 1, homeY(g, 0, slot), 4);
+}
+void healDone(GameState& g) {
+  if (g.healSide == 0) {
+    味方回復アニメ処理後(g);
+  } else {
+    敵回復アニメ処理後(g);
+  }
+}
+template <bool attack>
+void raiseMember(GameState& g) {
+  (attack ? g.attackUp : g.defenseUp)[at(std::clamp(g.targetCursor, 0, 3))] += 16;
+}
+void paralyseEnemy(GameState& g) { 敵麻痺(g, targetEnemy(g)); }
+void paralyseMember(GameState& g) { 味方麻痺(g, g.foeTarget); }
+void poisonMember(GameState& g) { 味方毒(g, g.foeTarget); }
+void enemySpecial(GameState& g) { 敵必殺技使用(g); }
+void itemShown(GameState& g) { 回復アイテム出現後(g); }
+
+// A projectile has landed: its sound, the spell's cost (0: an enemy's, free),
+// the damage overlay, then the damage step.
+template <Sound sound, int spell, Target target, Step next>
+void landsOnEnemy(GameState& g) {
+  all<stop, play<sound>, spriteAway<kSpellSprite>, spendMp<spell>, overlay<Overlay::EnemyDamage, target>,
+      after<0.3, next>>(g);
+}
+template <Sound sound, Target target, Step next>
+void landsOnMember(GameState& g) {
+  all<stop, play<sound>, spriteAway<kSpellSprite>, overlay<Overlay::MemberDamage, target>, after<0.3, next>>(g);
+}
+// A spell over all enemies: its cost, the area overlay, then the damage step.
+template <int spell, Step next>
+void spellOnAllEnemies(GameState& g) {
+  all<stop, hide, casterRests, spendMp<spell>, overlay<Overlay::EnemyDamage, allEnemies>, after<0.3, next>>(g);
+}
+template <Step next>
+void onWholeParty(GameState& g) {
+  all<hide, stop, overlay<Overlay::MemberDamage, wholeParty>, after<0.3, next>>(g);
+}
+// The common start of the damage steps.
+constexpr Piece quiet = all<hide, stop, compose>;
+
+// --- The movements ---
+
+enum class Path { None, Slant, Bounce, Fall, Rise };
+
+struct MoveRow {
+  Move kind;
+  Path path;
+  Piece arrival;
+};
+
+constexpr MoveRow kMoves[] = {
+    {Move::MemberWalksUp, Path::Slant,
+     all<attackerTakes<1>, compose, play<Sound::Swing>, after<0.128, Step::MemberStrikes>>},
+    {Move::EnemyWalksUp, Path::Slant,
+     all<play<Sound::Attack>, overlay<Overlay::MemberDamage, struckMember>, enemyLunges, compose,
+         after<0.3, Step::EnemyWalksBack>>},
+    {Move::MemberWalksBack, Path::Slant, all<stop, hitEnemies<struckEnemy, 1.0>>},
+    {Move::EnemyWalksBack, Path::Slant, all<stop, showEnemies, hitMembers<struckMember, 1.0>>},
+    {Move::NumbersOnEnemies, Path::Bounce, all<numbersAway<14>, showEnemies, compose, partyRests, nextTurn>},
+    {Move::NumbersOnParty, Path::Bounce, all<numbersAway<13>, partyRests, compose, nextTurn>},
+    {Move::HealOnEnemies, Path::Bounce, all<numbersAway<14>, nextTurn>},
+    {Move::HealOnParty, Path::Bounce, all<numbersAway<13>, nextTurn>},
+    {Move::EnemyHpShown, Path::Bounce, all<numbersAway<14>, nextTurn>},
+    {Move::FlameToEnemy, Path::Slant, landsOnEnemy<Sound::Explosion, 15, chosenEnemy, Step::EnemyFlameDamage>},
+    {Move::FlameToMember, Path::Slant, landsOnMember<Sound::Explosion, foeTarget, Step::MemberFlameDamage>},
+    {Move::IceRainOnEnemy, Path::Fall, landsOnEnemy<Sound::Crack, 17, chosenEnemy, Step::EnemyIceRainDamage>},
+    {Move::IceShotOnMember, Path::Fall, landsOnMember<Sound::Crack, foeTarget, Step::MemberIceShotDamage>},
+    {Move::MeteorOnEnemy, Path::Slant, landsOnEnemy<Sound::Fall, 21, chosenEnemy, Step::EnemyMeteorDamage>},
+    {Move::MeteorOnEnemies, Path::Slant, landsOnEnemy<Sound::Crash2, 22, allEnemies, Step::EnemiesMeteorDamage>},
+    {Move::MeteorOnMember, Path::Slant, landsOnMember<Sound::Fall, foeTarget, Step::MemberMeteorDamage>},
+    {Move::MeteorOnParty, Path::Slant, landsOnMember<Sound::Crash2, wholeParty, Step::PartyMeteorDamage>},
+    {Move::ItemRises, Path::Rise, all<stop, after<0.6, Step::ItemShown>>},
+    {Move::FistWalksUp, Path::Slant,
+     all<stop, attackerTakes<1>, compose, play<Sound::Swing>, after<0.128, Step::FistStrikes>>},
+    {Move::FistWalksBack, Path::Slant, all<spendMp<32>, hitEnemies<chosenEnemy, 2.0>>},
+    {Move::BulletFlies, Path::Slant,
+     all<stop, attackerTakes<0>, spriteAway<kBulletSprite>, compose, bulletHits,
+         overlay<Overlay::EnemyDamage, struckEnemy>, after<0.3, Step::StrikeDamage>>},
+};
+
+// Numbers no movement starts keep the path of their neighbours; they do
+// nothing on arrival.
+constexpr int kSpareSlants[] = {11, 13, 19, 21, 23, 25, 31};
+constexpr int kSpareFalls[] = {15, 17};
+
+const MoveRow* moveRow(int kind) {
+  for (const MoveRow& row : kMoves) {
+    if (toInt(row.kind) == kind) return &row;
+  }
+  return nullptr;
+}
+
+Path pathOf(int kind) {
+  if (const MoveRow* row = moveRow(kind)) return row->path;
+  if (std::find(std::begin(kSpareSlants), std::end(kSpareSlants), kind) != std::end(kSpareSlants)) return Path::Slant;
+  if (std::find(std::begin(kSpareFalls), std::end(kSpareFalls), kind) != std::end(kSpareFalls)) return Path::Fall;
+  return Path::None;
+}
+
+// --- The scheduled steps ---
+
+struct StepRow {
+  Step step;
+  Piece run;
+};
+
+constexpr StepRow kSteps[] = {
+    {Step::MemberStrikes, all<overlay<Overlay::EnemyDamage, struckEnemy>, blowSound, after<0.3, Step::MemberWalksBack>>},
+    {Step::MemberWalksBack, all<attackerTakes<0>, hide, memberWalksBack>},
+    {Step::EnemyWalksBack, enemyWalksBack},
+    {Step::HealShown, all<hide, stop, healDone>},
+    {Step::FireOnParty, onWholeParty<Step::PartyFireDamage>},
+    {Step::FireOnEnemies, spellOnAllEnemies<16, Step::EnemiesFireDamage>},
+    {Step::IceOnEnemies, spellOnAllEnemies<18, Step::EnemiesIceDamage>},
+    {Step::IceOnParty, onWholeParty<Step::PartyIceDamage>},
+    {Step::ThunderOnMember,
+     all<hide, stop, overlay<Overlay::MemberDamage, foeTarget>, after<0.1, Step::MemberThunderDamage>>},
+    {Step::ThunderOnEnemy, all<stop, casterRests, hide, spendMp<19>, overlay<Overlay::EnemyDamage, chosenEnemy>,
+                               after<0.1, Step::EnemyThunderDamage>>},
+    {Step::ThunderOnParty, onWholeParty<Step::PartyThunderDamage>},
+    {Step::ThunderOnEnemies, spellOnAllEnemies<20, Step::EnemiesThunderDamage>},
+    {Step::ParalysisOnEnemy, all<stop, casterRests, hide, spendMp<26>, paralyseEnemy, nextTurn>},
+    {Step::ParalysisOnMember, all<stop, hide, paralyseMember, nextTurn>},
+    {Step::PoisonOnEnemy, all<stop, casterRests, hide, nextTurn>},
+    {Step::PoisonOnMember, all<hide, stop, poisonMember, nextTurn>},
+    {Step::AttackUp, all<stop, hide, raiseMember<true>, casterRests, spendMp<29>, nextTurn>},
+    {Step::DefenseUp, all<stop, hide, raiseMember<false>, casterRests, spendMp<30>, nextTurn>},
+    {Step::EnemySpecial, all<closeBattleMessage, stop, enemySpecial>},
+    {Step::FistStrikes, all<overlay<Overlay::EnemyDamage, struckEnemy>, play<Sound::Attack>, after<0.3, Step::FistWalksBack>>},
+    {Step::FistWalksBack, all<attackerTakes<0>, hide, fistWalksBack>},
+    {Step::ItemShown, all<spriteAway<kItemSprite>, stop, itemShown>},
+    {Step::StrikeDamage, all<quiet, hitEnemies<struckEnemy, 1.0>>},
+    {Step::PartyFireDamage, all<quiet, hitMembers<wholeParty, 1.5>>},
+    {Step::EnemiesFireDamage, all<quiet, hitEnemies<allEnemies, 1.5>>},
+    {Step::PartyIceDamage, all<quiet, hitMembers<wholeParty, 1.7>>},
+    {Step::EnemiesIceDamage, all<quiet, hitEnemies<allEnemies, 1.7>>},
+    {Step::MemberThunderDamage, all<quiet, hitMembers<foeTarget, 3.0>>},
+    {Step::EnemyThunderDamage, all<quiet, hitEnemies<chosenEnemy, 3.0>>},
+    {Step::PartyThunderDamage, all<quiet, hitMembers<wholeParty, 3.0>>},
+    {Step::EnemiesThunderDamage, all<quiet, hitEnemies<allEnemies, 3.0>>},
+    {Step::MemberFlameDamage, all<quiet, hitMembers<foeTarget, 1.5>>},
+    {Step::EnemyFlameDamage, all<quiet, casterRests, hitEnemies<chosenEnemy, 1.5>>},
+    {Step::MemberMeteorDamage, all<quiet, hitMembers<foeTarget, 1.7>>},
+    {Step::EnemyMeteorDamage, all<quiet, casterRests, hitEnemies<chosenEnemy, 1.7>>},
+    {Step::PartyMeteorDamage, all<quiet, hitMembers<wholeParty, 1.75>>},
+    {Step::EnemiesMeteorDamage, all<quiet, casterRests, hitEnemies<allEnemies, 1.8>>},
+    {Step::MemberIceShotDamage, all<quiet, hitMembers<foeTarget, 1.7>>},
+    {Step::EnemyIceRainDamage, all<quiet, casterRests, hitEnemies<chosenEnemy, 1.7>>},
+    {Step::AfterMessage, all<closeBattleMessage, stop, nextTurn>},
+};
 
 }  // namespace
 
-void fly(GameState& g, const char* picture, int kind, int x1, int y1, int x2, int y2, int dir) {
+void fly(GameState& g, const char* picture, Move kind, int x1, int y1, int x2, int y2, int dir) {
   魔法読み込み(g, picture);
-  g.spriteOn[20] = 1;
-  g.animKind = kind;
-  Chrst(g, 20, 10, x1, y1, x2, y2, dir);
+  g.spriteOn[kSpellSprite] = 1;
+  g.animKind = toInt(kind);
+  Chrst(g, kSpellSprite, 10, x1, y1, x2, y2, dir);
   総合(g, Mode::Movement);
 }
 
-void chmov_off(GameState& g) {
-  switch (g.animKind) {
-    case 1:
-      attackerPose(g, 1);
-      スプライト(g);
-      Soundpl(g, Sound::Swing);
-      タイマー待機初期(g, 0.128, Step::MemberStrikes);
-      break;
-    case 2:
-      Soundpl(g, Sound::Attack);
-      showOverlay(g, Overlay::MemberDamage, g.foeTargetSlot + 1);
-      g.enemyFrame[at(g.foeSlot)] = 1;
-      スプライト(g);
-      タイマー待機初期(g, 0.3, Step::EnemyWalksBack);
-      break;
-    case 3:
-      stopBattleTick(g);
-      敵ダメージ(g, g.targetSlot + 1, 1);
-      break;
-    case 4:
-      stopBattleTick(g);
-      敵表示(g);
-      味方ダメージ(g, g.foeTargetSlot + 1, 1);
-      break;
-    case 5:
-      numbersDone(g, 14);
-      敵表示(g);
-      スプライト(g);
-      for (int m = 0; m <= 3; ++m) g.memberPose[at(m)] = 0;
-      次ターン(g);
-      break;
-    case 6:
-      numbersDone(g, 13);
-      for (int m = 0; m <= 3; ++m) g.memberPose[at(m)] = 0;
-      スプライト(g);
-      次ターン(g);
-      break;
-    case 7: case 9:
-      numbersDone(g, 14);
-      次ターン(g);
-      break;
-    case 8:
-      numbersDone(g, 13);
-      次ターン(g);
-      break;
-    case 10: projectileHit(g, Sound::Explosion, 15, Overlay::EnemyDamage, targetEnemy(g), Step::EnemyFlameDamage); break;
-    case 12: projectileHit(g, Sound::Explosion, 0, Overlay::MemberDamage, g.foeTarget, Step::MemberFlameDamage); break;
-    case 14: projectileHit(g, Sound::Crack, 17, Overlay::EnemyDamage, targetEnemy(g), Step::EnemyIceRainDamage); break;
-    case 16: projectileHit(g, Sound::Crack, 0, Overlay::MemberDamage, g.foeTarget, Step::MemberIceShotDamage); break;
-    case 18: projectileHit(g, Sound::Fall, 21, Overlay::EnemyDamage, targetEnemy(g), Step::EnemyMeteorDamage); break;
-    case 20: projectileHit(g, Sound::Crash2, 22, Overlay::EnemyDamage, 6, Step::EnemiesMeteorDamage); break;
-    case 22: projectileHit(g, Sound::Fall, 0, Overlay::MemberDamage, g.foeTarget, Step::MemberMeteorDamage); break;
-    case 24: projectileHit(g, Sound::Crash2, 0, Overlay::MemberDamage, 5, Step::PartyMeteorDamage); break;
-    case 26:
-      stopBattleTick(g);
-      タイマー待機初期(g, 0.6, Step::ItemShown);
-      break;
-    case 28:
-      stopBattleTick(g);
-      attackerPose(g, 1);
-      スプライト(g);
-      Soundpl(g, Sound::Swing);
-      タイマー待機初期(g, 0.128, Step::FistStrikes);
-      break;
-    case 29:
-      MP消耗(g, g.actor, 32);
-      敵ダメージ(g, targetEnemy(g), 2);
-      break;
-    case 30: {
-      stopBattleTick(g);
-      attackerPose(g, 0);
-      g.spriteOn[31] = 0;
-      スプライト(g);
-      // The hit of a firing weapon, one per weapon.
-      Soundpl(g, static_cast<Sound>(toInt(Sound::Attack3) + g.memberStep[at(std::clamp(g.attackerSlot, 0, 3))] - 7));
-      showOverlay(g, Overlay::EnemyDamage, g.targetSlot + 1);
-      タイマー待機初期(g, 0.3, Step::StrikeDamage);
-      break;
-    }
-    default: break;  // other kinds do nothing on arrival
+void アニメーション(GameState& g) {
+  switch (pathOf(g.animKind)) {
+    case Path::Slant: 斜め(g); break;
+    case Path::Bounce: 弾み(g); break;
+    case Path::Fall: 落下(g); break;
+    case Path::Rise: 上昇(g); break;
+    case Path::None: break;
   }
+  スプライト(g);
 }
 
-// --- Scheduled steps ------------------------------------------------------------
-
-namespace {
-
-// Steps 8..15: an area or single overlay, then the damage step `next`.
-void overlayThen(GameState& g, Overlay overlay, int target, double delay, Step next) {
-  showOverlay(g, overlay, target);
-  タイマー待機初期(g, delay, next);
+void chmov_off(GameState& g) {
+  if (const MoveRow* row = moveRow(g.animKind)) row->arrival(g);
 }
-
-void spellOnAllEnemies(GameState& g, int spell, Step next) {
-  stopBattleTick(g);
-  hideOverlays(g);
-  casterPose0(g);
-  MP消耗(g, g.actor, spell);
-  overlayThen(g, Overlay::EnemyDamage, 6, 0.3, next);
-}
-
-void partyOverlayThen(GameState& g, Step next) {
-  hideOverlays(g);
-  stopBattleTick(g);
-  overlayThen(g, Overlay::MemberDamage, 5, 0.3, next);
-}
-
-}  // namespace
 
 bool 戦闘ステップ(GameState& g, Step code) {
-  const int slot = std::clamp(g.attackerSlot, 0, 3);
-  switch (code) {
-    case Step::MemberStrikes: {
-      showOverlay(g, Overlay::EnemyDamage, g.targetSlot + 1);
-      const int step = g.memberStep[at(slot)];
-      Soundpl(g, step == 2 || step == 5 ? Sound::Attack2 : step == 6 ? Sound::Stun : Sound::Attack);
-      タイマー待機初期(g, 0.3, Step::MemberWalksBack);
+  for (const StepRow& row : kSteps) {
+    if (row.step == code) {
+      row.run(g);
       return true;
     }
-    case Step::MemberWalksBack: {
-      attackerPose(g, 0);
-      hideOverlays(g);
-      const int e = std::clamp(g.targetSlot, 0, 4);
-      startMove(g, 3, slot + 1, 10, homeX(g, 1, e), homeY(g, 1, e) + lift(g, e), homeX(g, 0, slot) + 1,
-                homeY(g, 0, slot), 4);
-      return true;
-    }
-    case Step::EnemyWalksBack: {
-      const int e = std::clamp(g.foeSlot, 0, 4), m = std::clamp(g.foeTargetSlot, 0, 3);
-      g.enemyFrame[at(e)] = 0;
-      hideOverlays(g);
-      startMove(g, 4, e + 5, 10, homeX(g, 0, m) + 32, homeY(g, 0, m) - lift(g, e), homeX(g, 1, e) + 1,
-                homeY(g, 1, e), 1);
-      return true;
-    }
-    case Step::HealShown:
-      hideOverlays(g);
-      stopBattleTick(g);
-      if (g.healSide == 0) {
-        味方回復アニメ処理後(g);
-      } else {
-        敵回復アニメ処理後(g);
-      }
-      return true;
-    case Step::FireOnParty: partyOverlayThen(g, Step::PartyFireDamage); return true;
-    case Step::FireOnEnemies: spellOnAllEnemies(g, 16, Step::EnemiesFireDamage); return true;
-    case Step::IceOnEnemies: spellOnAllEnemies(g, 18, Step::EnemiesIceDamage); return true;
-    case Step::IceOnParty: partyOverlayThen(g, Step::PartyIceDamage); return true;
-    case Step::ThunderOnMember:
-      hideOverlays(g);
-      stopBattleTick(g);
-      overlayThen(g, Overlay::MemberDamage, g.foeTarget, 0.1, Step::MemberThunderDamage);
-      return true;
-    case Step::ThunderOnEnemy:
-      stopBattleTick(g);
-      casterPose0(g);
-      hideOverlays(g);
-      MP消耗(g, g.actor, 19);
-      overlayThen(g, Overlay::EnemyDamage, targetEnemy(g), 0.1, Step::EnemyThunderDamage);
-      return true;
-    case Step::ThunderOnParty: partyOverlayThen(g, Step::PartyThunderDamage); return true;
-    case Step::ThunderOnEnemies: spellOnAllEnemies(g, 20, Step::EnemiesThunderDamage); return true;
-    case Step::ParalysisOnEnemy:
-      stopBattleTick(g);
-      casterPose0(g);
-      hideOverlays(g);
-      MP消耗(g, g.actor, 26);
-      敵麻痺(g, targetEnemy(g));
-      次ターン(g);
-      return true;
-    case Step::ParalysisOnMember:
-      stopBattleTick(g);
-      hideOverlays(g);
-      味方麻痺(g, g.foeTarget);
-      次ターン(g);
-      return true;
-    case Step::PoisonOnEnemy:
-      stopBattleTick(g);
-      casterPose0(g);
-      hideOverlays(g);
-      次ターン(g);
-      return true;
-    case Step::PoisonOnMember:
-      hideOverlays(g);
-      stopBattleTick(g);
-      味方毒(g, g.foeTarget);
-      次ターン(g);
-      return true;
-    case Step::AttackUp: case Step::DefenseUp: {
-      stopBattleTick(g);
-      hideOverlays(g);
-      const auto m = at(std::clamp(g.targetCursor, 0, 3));
-      (code == Step::AttackUp ? g.attackUp : g.defenseUp)[m] += 16;
-      casterPose0(g);
-      MP消耗(g, g.actor, code == Step::AttackUp ? 29 : 30);
-      次ターン(g);
-      return true;
-    }
-    case Step::EnemySpecial:
-      g.Msgbx3.visible = false;
-      clearSurface(g.Msgbx3);
-      stopBattleTick(g);
-      敵必殺技使用(g);
-      return true;
-    case Step::FistStrikes:
-      showOverlay(g, Overlay::EnemyDamage, g.targetSlot + 1);
-      Soundpl(g, Sound::Attack);
-      タイマー待機初期(g, 0.3, Step::FistWalksBack);
-      return true;
-    case Step::FistWalksBack: {
-      attackerPose(g, 0);
-      hideOverlays(g);
-      const int e = std::clamp(g.targetSlot, 0, 4);
-      startMove(g, 29, slot + 1, 10, homeX(g, 1, e) - 32, homeY(g, 1, e), homeX(g, 0, slot) + 1,
-                homeY(g, 0, slot), 4);
-      return true;
-    }
-    case Step::ItemShown:
-      g.spriteOn[30] = 0;
-      stopBattleTick(g);
-      回復アイテム出現後(g);
-      return true;
-    case Step::AfterMessage:
-      g.Msgbx3.visible = false;
-      clearSurface(g.Msgbx3);
-      stopBattleTick(g);
-      次ターン(g);
-      return true;
-    default: break;
   }
-  if (code < Step::StrikeDamage || code > Step::EnemyIceRainDamage) return false;
-
-  // The damage steps.
-  struct DamageStep {
-    bool onEnemies;
-    int target;  // 0: the single target of the step (see below)
-    double multiplier;
-    bool casterPose;
-  };
-  static constexpr DamageStep kDamage[] = {
-      {true, 0, 1, false},    // StrikeDamage targetSlot
-      {false, 5, 1.5, false},  // PartyFireDamage
-      {true, 6, 1.5, false},   // EnemiesFireDamage
-      {false, 5, 1.7, false},  // PartyIceDamage
-      {true, 6, 1.7, false},   // EnemiesIceDamage
-      {false, 0, 3, false},    // MemberThunderDamage foeTarget
-      {true, 0, 3, false},     // EnemyThunderDamage targetCursor
-      {false, 5, 3, false},    // PartyThunderDamage
-      {true, 6, 3, false},     // EnemiesThunderDamage
-      {false, 0, 1.5, false},  // MemberFlameDamage
-      {true, 0, 1.5, true},    // EnemyFlameDamage
-      {false, 0, 1.7, false},  // MemberMeteorDamage
-      {true, 0, 1.7, true},    // EnemyMeteorDamage
-      {false, 5, 1.75, false}, // PartyMeteorDamage
-      {true, 6, 1.8, true},    // EnemiesMeteorDamage
-      {false, 0, 1.7, false},  // MemberIceShotDamage
-      {true, 0, 1.7, true},    // EnemyIceRainDamage
-  };
-  const DamageStep& d = kDamage[toInt(code) - toInt(Step::StrikeDamage)];
-  quietDamage(g);
-  if (d.casterPose) casterPose0(g);
-  if (d.onEnemies) {
-    const int t = d.target != 0 ? d.target : code == Step::StrikeDamage ? g.targetSlot + 1 : targetEnemy(g);
-    敵ダメージ(g, t, d.multiplier);
-  } else {
-    味方ダメージ(g, d.target != 0 ? d.target : g.foeTarget, d.multiplier);
-  }
-  return true;
+  return false;
 }
 
 }  // namespace lv

@@ -114,7 +114,7 @@ void 敵の攻撃(GameState& g, int memberNo) {
   for (int k = 0; k <= 4; ++k) g.enemyFrame[at(k)] = 0;
   const int e = std::clamp(g.foeSlot, 0, 4), m = g.foeTargetSlot;
   const int lift = g.enemySize[at(e)] == 1 ? 0 : 32 * (g.enemySize[at(e)] - 1);
-  g.animKind = 2;
+  g.animKind = toInt(Move::EnemyWalksUp);
   Chrst(g, e + 5, 20, homeX(g, 1, e) + 1, homeY(g, 1, e), homeX(g, 0, m) + 32, homeY(g, 0, m) - lift, 4);
   総合(g, Mode::Movement);
 }
@@ -151,14 +151,14 @@ void 敵必殺技使用(GameState& g) {
       break;
     case 6:
       味方攻撃対象選択(g);
-      fly(g, "Flame2", 12, ex + 1, ey, memberX() - 1, memberY(), 4);
+      fly(g, "Flame2", Move::FlameToMember, ex + 1, ey, memberX() - 1, memberY(), 4);
       break;
     case 7: showOverlay(g, Overlay::MemberFire, 6); break;
     case 8:
       味方攻撃対象選択(g);
       魔法読み込み(g, "Ice");
       g.spriteOn[20] = 1;
-      g.animKind = 16;
+      g.animKind = toInt(Move::IceShotOnMember);
       Chrst2(g, 20, 10, memberX(), memberY() - 255, memberY() + 1);
       総合(g, Mode::Movement);
       break;
@@ -170,11 +170,11 @@ void 敵必殺技使用(GameState& g) {
     case 11: showOverlay(g, Overlay::MemberThunder, 6); break;
     case 12:
       味方攻撃対象選択(g);
-      fly(g, "meteo", 22, memberX() + 32, memberY() - 256, memberX() - 1, memberY() - 1, 4);
+      fly(g, "meteo", Move::MeteorOnMember, memberX() + 32, memberY() - 256, memberX() - 1, memberY() - 1, 4);
       break;
     case 13: {
       const int x = homeX(g, 0, 1), y = homeY(g, 0, 1);
-      fly(g, "meteo", 24, x + 32, y - 256, x - 1, y - 1, 4);
+      fly(g, "meteo", Move::MeteorOnParty, x + 32, y - 256, x - 1, y - 1, 4);
       break;
     }
     case 14:

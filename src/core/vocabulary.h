@@ -107,6 +107,34 @@ enum class Step : int {
   AfterMessage = 43,        // a battle message was read: the next turn
 };
 
+// The movements mode 9 plays (animKind), each with its path and what its
+// arrival does (the movement table of battle_staging.cpp). The numbers
+// between the named ones start no movement.
+enum class Move : int {
+  None = 0,               // nothing moves
+  MemberWalksUp = 1,      // a member walks up to an enemy to strike
+  EnemyWalksUp = 2,       // an enemy walks up to a member to strike
+  MemberWalksBack = 3,    // the member walks back after the blow
+  EnemyWalksBack = 4,     // the enemy walks back after its blow
+  NumbersOnEnemies = 5,   // damage to the enemies bounces over them
+  NumbersOnParty = 6,     // damage to the party bounces over it
+  HealOnEnemies = 7,      // the enemies' recovery bounces over them
+  HealOnParty = 8,        // the party's recovery bounces over it
+  EnemyHpShown = 9,       // an enemy's HP bounces over it
+  FlameToEnemy = 10,      // the flame shot flies to an enemy
+  FlameToMember = 12,     // an enemy's flame flies to a member
+  IceRainOnEnemy = 14,    // the ice rain falls on an enemy
+  IceShotOnMember = 16,   // an enemy's ice shot falls on a member
+  MeteorOnEnemy = 18,     // the meteor falls on an enemy
+  MeteorOnEnemies = 20,   // meteors fall on all enemies
+  MeteorOnMember = 22,    // an enemy's meteor falls on a member
+  MeteorOnParty = 24,     // an enemy's meteors fall on the party
+  ItemRises = 26,         // a battle item rises over the member using it
+  FistWalksUp = 28,       // the steel fist's user walks up to an enemy
+  FistWalksBack = 29,     // the fist's user walks back; the blow lands then
+  BulletFlies = 30,       // a firing weapon's bullet flies to an enemy
+};
+
 // What a key does when the key wait of mode 2 ends (keyWaitNext).
 enum class AfterKey : int {
   None = 0,     // nothing set yet

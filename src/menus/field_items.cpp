@@ -239,8 +239,7 @@ void drawMemberChoice(GameState& g) {
   Surface& s = whoSurface(g);
   clearWindow(s);
   const int slot = g.whoWindow == 0 ? kWhtoSlot : kWht2Slot;
-  for (int p = 0; p <= 3; ++p)
-    Fprces(g, 0, 32 * p, (g.memberBlocked[at(p)] == 1 ? "Ｃ0" : "Ｃ7") + g.memberName[at(p)], slot);
+  drawListRows(g, slot, 4, 0, 4, [&](int p) { return rowColour(g.memberBlocked[at(p)] == 1) + g.memberName[at(p)]; });
   誰カーソル(g);
 }
 

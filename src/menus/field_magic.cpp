@@ -112,12 +112,11 @@ void drawSpellList(GameState& g) {
   const bool battle = g.spellListSide == 0;
   clearWindow(battle ? g.Items : g.items2);
   const int c = caster(g);
-  for (int i = 0; i < g.spellCount[at(c)] && i <= 8; ++i) {
+  // A member knows nine spells at most.
+  drawListRows(g, battle ? kItemsSlot : kItems2Slot, g.spellCount[at(c)], 0, 9, [&](int i) {
     const Slot s = spellAt(g, i);
-    const bool grey = g.mp[at(c)] < s.cost || (!battle && s.use == 2);
-    Fprces(g, 0, 32 * i, (grey ? "Ｃ0" : "Ｃ7") + g.memberSpellName[at(c)][at(i)],
-           battle ? kItemsSlot : kItems2Slot);
-  }
+    return rowColour(g.mp[at(c)] < s.cost || (!battle && s.use == 2)) + g.memberSpellName[at(c)][at(i)];
+  });
   魔法カーソル(g);
   魔法の効果解説(g);
 }

@@ -43,13 +43,10 @@ void drawItemList(GameState& g) {
   const bool battle = g.itemListSide == 0;
   clearWindow(battle ? g.Items : g.items2);
   const int slot = battle ? kItemsSlot : kItems2Slot;
-  for (int row = 0; row < g.rowsPerPage; ++row) {
-    const int s = g.rowsPerPage * g.itemPage + row;
-    if (s < 0 || s >= kInventorySlots) break;
+  drawListRows(g, slot, g.rowsPerPage, g.rowsPerPage * g.itemPage, kInventorySlots, [&](int s) {
     const int id = g.inventory[s];
-    const bool grey = battle && g.itemKind[id] > kRecoveryKind;
-    Fprces(g, 0, 32 * row, (grey ? "Ｃ0" : "Ｃ7") + g.itemName[id], slot);
-  }
+    return rowColour(battle && g.itemKind[id] > kRecoveryKind) + g.itemName[id];
+  });
   cus(g);
 }
 

@@ -250,8 +250,8 @@ void 店準備(GameState& g) {
 void drawGoods(GameState& g) {
   clearWindow(g.Items);
   const auto shop = at(std::clamp(g.shopNo, 0, 15));
-  for (int k = 0; k < g.stockCount[shop] && k <= 10; ++k)
-    Fprces(g, 0, 32 * k, g.itemName[at(std::clamp(g.stock[shop][at(k)], 0, 63))], kItemsSlot);
+  drawListRows(g, kItemsSlot, g.stockCount[shop], 0, 11,
+               [&](int k) { return g.itemName[at(std::clamp(g.stock[shop][at(k)], 0, 63))]; });
   店カーソル(g);
 }
 
@@ -315,11 +315,9 @@ void 売却開始(GameState& g) {
 void drawSellList(GameState& g) {
   g.itemListSide = 0;
   clearWindow(g.Items);
-  for (int row = 0; row < 10; ++row) {
-    const int s = 10 * g.itemPage + row;
-    if (s < 0 || s > 39) break;
-    Fprces(g, 0, 32 * row, "Ｃ7" + g.itemName[at(std::clamp(g.inventory[at(s)], 0, 63))], kItemsSlot);
-  }
+  drawListRows(g, kItemsSlot, 10, 10 * g.itemPage, 40, [&](int s) {
+    return rowColour(false) + g.itemName[at(std::clamp(g.inventory[at(s)], 0, 63))];
+  });
   店所持金(g);
   売却カーソル(g);
 }

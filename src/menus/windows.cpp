@@ -147,6 +147,16 @@ const std::array<Drawer, 23> kWindows = {
 
 }  // namespace
 
+std::string rowColour(bool grey) { return grey ? "Ｃ0" : "Ｃ7"; }
+
+void drawListRows(GameState& g, int slot, int rows, int first, int limit, const std::function<std::string(int)>& text) {
+  for (int row = 0; row < rows; ++row) {
+    const int entry = first + row;
+    if (entry < 0 || entry >= limit) break;
+    Fprces(g, 0, 32 * row, text(entry), slot);
+  }
+}
+
 void clearWindow(Surface& s) {
   clearSurface(s);
   // The window's normal mode is the mask mode: ANDing black leaves black.

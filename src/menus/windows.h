@@ -1,6 +1,9 @@
 // The menu windows: `アイテム一覧` clears and draws the window or windows of
 // the sub-screen on show, and the file list's keys.
 #pragma once
+#include <functional>
+#include <string>
+
 #include "core/game_state.h"
 #include "core/surface.h"
 
@@ -15,6 +18,13 @@ void flllll(GameState& g);
 
 // Clears a menu window to black.
 void clearWindow(Surface& s);
+
+// The colour markup of a list row: grey for one that cannot be chosen, else white.
+std::string rowColour(bool grey);
+// Draws a list into window `slot`, one 32-pixel row per entry: entries
+// first, first + 1, ... for `rows` rows, stopping at the first entry outside
+// 0..limit - 1; text(entry) is the row's text with its markup.
+void drawListRows(GameState& g, int slot, int rows, int first, int limit, const std::function<std::string(int)>& text);
 
 // Up and Down on the file lists (screens 5 to 7): a refused move plays the
 // refusal sound; the bar cursor is redrawn once either way.

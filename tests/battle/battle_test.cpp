@@ -94,7 +94,7 @@ TEST_F(Battle, SkippedTurnsAndPoisonAtEveryMemberEntry) {
   EXPECT_EQ(g.hp[0], 24);
   EXPECT_EQ(g.actor, 1);  // enemy 1 (slot 0) is attacking now
   EXPECT_EQ(g.gameMode, Mode::Movement);
-  EXPECT_EQ(g.animKind, 2);
+  EXPECT_EQ(g.animKind, toInt(Move::EnemyWalksUp));
 }
 
 TEST_F(Battle, OutcomeIsFoundBeforeTheNextTurn) {
@@ -206,7 +206,7 @@ TEST_F(Battle, SilencedEnemiesAndThoseWithoutAPatternOnlyAttack) {
   for (int n = 0; n < 30; ++n) {
     g.actor = 1;
     敵思考(g);
-    EXPECT_EQ(g.animKind, 2);
+    EXPECT_EQ(g.animKind, toInt(Move::EnemyWalksUp));
   }
   g.partySize = 1;
   g.foeAilment[0] = 0;
@@ -234,7 +234,7 @@ TEST_F(Battle, NumbersBounceTwiceAndEndOnTheTwelfthTick) {
     g.damage.fill(0);
     g.damageShown = {0, 0, 0, 0, 0};
     g.damageShown[0] = 1;
-    showNumbers(g, 1, 7);
+    showNumbers(g, 1, Move::HealOnEnemies);
     EXPECT_EQ(g.spriteOn[10], 1);
     EXPECT_EQ(g.spriteY[10], 133 - 16);
     EXPECT_EQ(ticksWhile(Mode::Movement), ticks) << "speed class " << speedClass;
@@ -345,7 +345,7 @@ TEST_F(Battle, AttackRoundTripEndsInTheNextTurn) {
   ASSERT_EQ(g.menuScreen, 17);
   g.keyCode = Key::Enter;
   選択中(g);
-  EXPECT_EQ(g.animKind, 1);
+  EXPECT_EQ(g.animKind, toInt(Move::MemberWalksUp));
   int guard = 0;
   while (g.gameMode != Mode::Service && g.gameMode != Mode::Menu && guard++ < 5000) total_Timer(g);
   // Either the slime fell (victory) or the swing missed and the turn went on.
@@ -402,7 +402,7 @@ TEST_F(Battle, APotionInBattleHealsTheChosenMemberAndLeavesTheBag) {
   g.keyCode = Key::Enter;
   選択中(g);
   EXPECT_EQ(g.memberPose[0], 2);
-  EXPECT_EQ(g.animKind, 26);
+  EXPECT_EQ(g.animKind, toInt(Move::ItemRises));
   int guard = 0;
   while (g.gameMode != Mode::Menu && guard++ < 5000) total_Timer(g);
   EXPECT_EQ(g.hp[2], 26);  // 16 more
@@ -472,7 +472,7 @@ TEST_F(Battle, RecoveriesByEffect) {
     EXPECT_EQ(g.hp[0], c.wantHp) << "effect " << c.effect;
     EXPECT_EQ(g.mp[0], c.wantMp) << "effect " << c.effect;
     if (c.shown >= 0) {
-      EXPECT_EQ(g.animKind, 8);
+      EXPECT_EQ(g.animKind, toInt(Move::HealOnParty));
       EXPECT_EQ(g.damage[0], c.shown) << "effect " << c.effect;
     }
   }
@@ -492,7 +492,7 @@ TEST_F(Battle, SpellCostsAndTheEnemyHpReading) {
   EXPECT_EQ(g.spriteOn[10], 0);  // drawn for every slot, shown for the chosen one
   EXPECT_EQ(g.spriteOn[11], 1);
   EXPECT_EQ(g.spriteY[11], 25 + 96 - 16);
-  EXPECT_EQ(g.animKind, 9);
+  EXPECT_EQ(g.animKind, toInt(Move::EnemyHpShown));
 }
 
 // The single-target poison spell is paid when it is cast: backing out of its
