@@ -3,6 +3,7 @@
 # make test   build everything and run every test, then the sanitizer build of the unit tests,
 #             then a short smoke of every fuzz harness (when clang is installed)
 # make fuzz   fuzz every reader of outside files for FUZZ_SECONDS each; report in build-fuzz/report.md
+# make install  install the game under /usr/local (PREFIX=...; DESTDIR=... for a staging folder)
 # make playtest  the machine player over eight seeds; reports in build/playtest/
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -10,7 +11,7 @@ JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps configure run test test-main test-asan test-fuzz fuzz bench playtest clean
+.PHONY: all deps configure run test test-main test-asan test-fuzz fuzz bench install playtest clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -46,6 +47,10 @@ test-fuzz: all
 
 fuzz: all
 	JOBS=$(JOBS) bash scripts/fuzz.sh --seconds $(FUZZ_SECONDS)
+
+PREFIX ?= /usr/local
+install: all
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # make bench  every performance goal measured on this machine: build/bench/report.md
 bench: all

@@ -11,7 +11,8 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho unifont
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libstb-dev
   abcmidi librsvg2-bin sox
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool x11-utils imagemagick xfonts-base
+  libinih-dev desktop-file-utils appstream
   clang libclang-rt-14-dev
 )
 

@@ -223,6 +223,10 @@ void MusicEngine::hook(void* self, std::uint8_t* stream, int len) { static_cast<
 
 // On the audio thread, one buffer at a time.
 void MusicEngine::render(std::uint8_t* stream, int len) {
+  if (paused_) {
+    std::memset(stream, 0, static_cast<std::size_t>(len));
+    return;
+  }
   fluid_synth_t* synth = synthOf(synth_.load());
   Command c;
   bool fresh = false, waiting = false;
@@ -248,6 +252,8 @@ void MusicEngine::render(std::uint8_t* stream, int len) {
   } else {
     std::memset(stream, 0, static_cast<std::size_t>(len));
   }
+  if (const int v = volume_; v < 100)
+    for (int i = 0; i < len / 2; ++i) out[i] = static_cast<std::int16_t>(out[i] * v / 100);
 }
 
 void MusicEngine::apply(const Command& c) {

@@ -55,6 +55,10 @@ class MusicEngine {
   void play();
   // Stops the sound at once.
   void halt();
+  // Paused, the piece stands where it is (nothing is rendered) until let go.
+  void setPaused(bool paused) { paused_ = paused; }
+  // The player's music volume, 0 to 100.
+  void setVolume(int percent) { volume_ = percent < 0 ? 0 : percent > 100 ? 100 : percent; }
 
   // Unhooks from SDL_mixer and lets go of the synthesizer; before the sound
   // device closes. (The destructor does it too.)
@@ -90,6 +94,8 @@ class MusicEngine {
   void* settings_ = nullptr;           // fluid_settings_t
   std::atomic<bool> ready_{false};     // loading has finished, well or not
   bool hooked_ = false;
+  std::atomic<bool> paused_{false};
+  std::atomic<int> volume_{100};
 
   std::mutex mutex_;  // guards wanted_ and message_; held only to copy them
   Command wanted_;

@@ -4,11 +4,12 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/main_loop.h"
-#include "platform/desktop_keys.h"
 #include "platform/game_files.h"
+#include "platform/game_paths.h"
 #include "platform/midi_length.h"
 #include "presentation/screen.h"
 #include "presentation/sound.h"
@@ -41,7 +42,8 @@ double DesktopPlatform::nowMs() {
   return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
-DesktopPlatform::DesktopPlatform(std::string gameDir) : FolderPlatform(std::move(gameDir)) {}
+DesktopPlatform::DesktopPlatform(std::string gameDir, std::string saveDir, DesktopSettings settings)
+    : FolderPlatform(std::move(gameDir), std::move(saveDir)), settings_(std::move(settings)) {}
 
 DesktopPlatform::~DesktopPlatform() {
   if (audio_) {
@@ -52,15 +54,21 @@ DesktopPlatform::~DesktopPlatform() {
     Mix_CloseAudio();
     Mix_Quit();
   }
+  controls_.stop();
   presenter_.close();  // before its window goes
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
 
 std::string DesktopPlatform::soundFont() {
-  for (const char* path : kSoundFonts)
-    if (fileIsThere(path)) return path;
-  return {};
+  // The player's word first: --soundfont, then SDL_SOUNDFONTS, then the preferences.
+  const char* env = std::getenv("SDL_SOUNDFONTS");
+  std::vector<std::string> missing;
+  const std::string font = chooseSoundFont({settings_.soundFont, env ? env : "", settings_.prefs.soundFont},
+                                           {std::begin(kSoundFonts), std::end(kSoundFonts)},
+                                           [](const std::string& path) { return fileIsThere(path.c_str()); }, missing);
+  for (const std::string& path : missing) log("soundfont not found: " + path + "; looking for another");
+  return font;
 }
 
 bool DesktopPlatform::start(std::string& error) {
@@ -68,13 +76,13 @@ bool DesktopPlatform::start(std::string& error) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     return false;
   }
+  error = displayProblem();
+  if (!error.empty()) return false;
   // The window comes first, black, so the player sees the game start at
   // once; the game's files are read after.
-  window_ = SDL_CreateWindow(kCaption, 0, 0, kScreenWidth, kScreenHeight, 0);
-  if (!window_) {
-    error = std::string("cannot open the window: ") + SDL_GetError();
-    return false;
-  }
+  window_ = openGameWindow(kCaption, settings_.window, error);
+  if (!window_) return false;
+  presenter_.setSmooth(settings_.window.smooth);
   if (!presenter_.open(window_, error)) return false;
   presenter_.present(std::vector<Pixel>(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, kBlack));
   SDL_PumpEvents();
@@ -99,6 +107,7 @@ bool DesktopPlatform::start(std::string& error) {
     Mix_QuerySpec(&rate, nullptr, nullptr);
     music_.start(rate, font);
   }
+  startShell();
   return true;
 }
 
@@ -216,12 +225,17 @@ bool DesktopPlatform::presentDue(double now) {
 void DesktopPlatform::handleEvent(const SDL_Event& e, bool& quit) {
   switch (e.type) {
     case SDL_QUIT: quit = true; break;
-    case SDL_KEYDOWN: case SDL_KEYUP: input_.push_back(e); break;
-    case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_EXPOSED && !pictures_.onScreen().empty())
-        presenter_.present(pictures_.onScreen());
+    case SDL_KEYDOWN: case SDL_KEYUP:
+      if (!windowKey(e)) controls_.take(e, nowMs(), input_);
       break;
-    default: break;
+    case SDL_WINDOWEVENT:
+      if ((e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) &&
+          !pictures_.onScreen().empty())
+        presenter_.present(pictures_.onScreen());
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusChanged(false);
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focusChanged(true);
+      break;
+    default: controls_.take(e, nowMs(), input_); break;
   }
 }
 
@@ -231,14 +245,13 @@ void DesktopPlatform::deliverInput(GameState& g) {
   bool pressedThisTick = false;
   if (!input_.empty()) changeCheckMs_ = FramePacer::kChangeCheckMs;
   while (!input_.empty()) {
-    const SDL_Event& e = input_.front();
-    const int key = virtualKeyOf(e.key.keysym.sym, e.key.keysym.scancode);
-    if (e.type == SDL_KEYDOWN) {
-      Form_KeyDown(g, key, shiftStateOf(e.key.keysym.mod));
+    const KeyInput& k = input_.front();
+    if (k.down) {
+      Form_KeyDown(g, k.key, k.shift);
       pressedThisTick = true;
     } else {
       if (pressedThisTick && g.tickEnabled) break;
-      Form_KeyUp(g, key, shiftStateOf(e.key.keysym.mod));
+      Form_KeyUp(g, k.key, k.shift);
     }
     input_.pop_front();
   }
@@ -254,6 +267,15 @@ int DesktopPlatform::run(GameState& g) {
   bool changeCheckDue = false;
 
   while (!quit && !g.quitRequested) {
+    shellIdle();
+    if (paused_) {  // the window is away: no ticks, no music, until it comes back
+      SDL_Event e;
+      if (SDL_WaitEventTimeout(&e, 1000)) {
+        handleEvent(e, quit);
+        while (SDL_PollEvent(&e)) handleEvent(e, quit);
+      }
+      continue;
+    }
     now = nowMs();
     // Ticks that are due, each after the input that came before it. Stop
     // now and then to show what they drew.
@@ -307,12 +329,14 @@ int DesktopPlatform::run(GameState& g) {
     if (changeCheckDue) wake = std::min(wake, lastChangeCheck_ + changeCheckMs_);
     if (g.musicTimerEnabled && musicEnd >= 0) wake = std::min(wake, static_cast<double>(musicEnd));
     if (g.musicTimerEnabled && lengthUnknown) wake = std::min(wake, now + 100);
+    if (controls_.nextRepeatMs() >= 0) wake = std::min(wake, controls_.nextRepeatMs());
     SDL_Event e;
     const int waitMs = static_cast<int>(std::max(0.0, std::ceil(wake - now)));
     if (waitMs > 0 ? SDL_WaitEventTimeout(&e, waitMs) : SDL_PollEvent(&e)) {
       handleEvent(e, quit);
       while (SDL_PollEvent(&e)) handleEvent(e, quit);
     }
+    controls_.repeatDue(nowMs(), input_);
   }
   Form_Unload(g);
   return 0;

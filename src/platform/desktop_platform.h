@@ -11,18 +11,30 @@
 #include <vector>
 
 #include "platform/desktop_audio.h"
+#include "platform/desktop_input.h"
 #include "platform/desktop_video.h"
+#include "platform/desktop_window.h"
 #include "platform/folder_platform.h"
 #include "platform/frame_pacer.h"
 #include "platform/music_clock.h"
+#include "platform/preferences.h"
 
 struct Mix_Chunk;
 
 namespace lv {
 
+// What the player chose for this run: preferences, with the command line's word over them.
+struct DesktopSettings {
+  WindowChoice window;
+  Preferences prefs;
+  std::string soundFont;      // --soundfont, or ""
+  std::string configFile;     // where a changed preference is written
+  std::string screenshotDir;  // F12
+};
+
 class DesktopPlatform : public FolderPlatform {
  public:
-  explicit DesktopPlatform(std::string gameDir);
+  explicit DesktopPlatform(std::string gameDir, std::string saveDir = {}, DesktopSettings settings = {});
   ~DesktopPlatform() override;
 
   // Shows the window, black, then opens the sound device (muted, said once,
@@ -48,11 +60,22 @@ class DesktopPlatform : public FolderPlatform {
   // Milliseconds on the loop's clock.
   static double nowMs();
 
+  SDL_Window* window() const { return window_; }
+  // Asks the loop to bring the window to the front (from a signal handler: it only sets a flag).
+  static void requestRaise();
+
  private:
   bool presentDue(double now);
   void deliverInput(GameState& g);
   void handleEvent(const SDL_Event& e, bool& quit);
   std::string soundFont();
+  // The desktop around the game (desktop_shell.cpp): icon, scaling, gamepads,
+  // volumes; the window's own keys; pausing while the window is away.
+  void startShell();
+  bool windowKey(const SDL_Event& e);
+  void focusChanged(bool focused);
+  void shellIdle();
+  void takeScreenshot();
 
   SDL_Window* window_ = nullptr;
   Presenter presenter_;
@@ -62,8 +85,12 @@ class DesktopPlatform : public FolderPlatform {
   double changeCheckMs_ = FramePacer::kChangeCheckMs;
   FramePacer pacer_;
   PictureQueue pictures_;
-  std::deque<SDL_Event> input_;
+  std::deque<KeyInput> input_;
   bool inTick_ = false;
+  DesktopSettings settings_;
+  DesktopControls controls_;
+  bool paused_ = false;
+  double pausedAt_ = 0;
 
   bool audio_ = false;
   MusicEngine music_;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/desktop_window.h"
 #include "presentation/screen.h"
 
 namespace lv {
@@ -136,7 +137,10 @@ bool Presenter::open(SDL_Window* window, std::string& error) {
       vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
       texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
                                    kScreenHeight);
-      if (texture_) return true;
+      if (texture_) {
+        setUpScaling(renderer_, texture_, smooth_);
+        return true;
+      }
       SDL_DestroyRenderer(renderer_);
       renderer_ = nullptr;
     }
@@ -148,6 +152,11 @@ bool Presenter::open(SDL_Window* window, std::string& error) {
     return false;
   }
   return true;
+}
+
+void Presenter::setSmooth(bool smooth) {
+  smooth_ = smooth;
+  if (renderer_) setUpScaling(renderer_, texture_, smooth_);
 }
 
 void Presenter::present(const std::vector<Pixel>& pixels) {
@@ -165,12 +174,7 @@ void Presenter::present(const std::vector<Pixel>& pixels) {
     SDL_ConvertPixels(kScreenWidth, kScreenHeight, SDL_PIXELFORMAT_RGB888, pixels.data(), kScreenWidth * 4,
                       out->format->format, out->pixels, out->pitch);
   } else {
-    SDL_Surface* in = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), kScreenWidth,
-                                                         kScreenHeight, 32, kScreenWidth * 4, SDL_PIXELFORMAT_RGB888);
-    if (in) {
-      SDL_BlitScaled(in, nullptr, out, nullptr);
-      SDL_FreeSurface(in);
-    }
+    drawScaled(out, pixels, smooth_, scratch_);
   }
   SDL_UpdateWindowSurface(window_);
 }

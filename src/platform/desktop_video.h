@@ -47,6 +47,10 @@ class PictureQueue {
   const std::vector<Pixel>* takeDue(double now);
   // The picture last taken for the screen (empty before the first).
   const std::vector<Pixel>& onScreen() const { return onScreen_; }
+  // Everything queued comes `ms` later (the game was paused that long).
+  void delay(double ms) {
+    for (Snapshot& s : queue_) s.showAt += ms;
+  }
 
  private:
   struct Snapshot {
@@ -81,6 +85,9 @@ class Presenter {
 
   bool open(SDL_Window* window, std::string& error);
   void close();
+  // Smooth scaling to any size, or (the default) whole multiples; the
+  // picture keeps its aspect ratio between black bars either way.
+  void setSmooth(bool smooth);
   void present(const std::vector<Pixel>& pixels);
   // True when presenting waits for the display's refresh.
   bool waitsForRefresh() const { return renderer_ != nullptr && vsync_; }
@@ -93,6 +100,8 @@ class Presenter {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   bool vsync_ = false;
+  bool smooth_ = false;
+  std::vector<std::uint32_t> scratch_;  // the picture in the window surface's format
 };
 
 }  // namespace lv

@@ -9,8 +9,10 @@ namespace lv {
 enum class InstanceLock { Acquired, HeldByAnother, Unavailable };
 
 // Takes the lock of `gameDir` for the life of the process (the descriptor is
-// kept open). Unavailable: neither the folder nor $XDG_RUNTIME_DIR could
-// hold a lock file; the game then runs unguarded.
-InstanceLock acquireInstanceLock(const std::string& gameDir);
+// kept open) and writes the process id into it. Unavailable: neither the
+// folder nor $XDG_RUNTIME_DIR could hold a lock file; the game then runs
+// unguarded. HeldByAnother: `holder` is the running game's process id (0
+// when it cannot be told).
+InstanceLock acquireInstanceLock(const std::string& gameDir, int* holder = nullptr);
 
 }  // namespace lv

@@ -1,4 +1,4 @@
-// lorvendale-headless --game-dir DIR [--seed N] [--script FILE|-]
+// lorvendale-headless --game-dir DIR [--save-dir DIR] [--seed N] [--script FILE|-]
 // Runs the game's start-up on DIR with the headless platform, then the
 // script (commands in platform/runner.h). Exit 0 when the script finishes,
 // 1 when start-up or a script line fails, 2 for a wrong command line.
@@ -6,51 +6,35 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/startup.h"
+#include "platform/cli_options.h"
+#include "platform/game_paths.h"
 #include "platform/headless_platform.h"
 #include "platform/runner.h"
 
-namespace {
-
-int usage(const std::string& why) {
-  std::cerr << "lorvendale-headless: " << why << "\n"
-            << "usage: lorvendale-headless --game-dir DIR [--seed N] [--script FILE|-]\n";
-  return 2;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  std::string gameDir, scriptName;
-  unsigned seed = 1;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (i + 1 >= argc) return usage(arg + " needs a value");
-    const std::string value = argv[++i];
-    if (arg == "--game-dir") {
-      gameDir = value;
-    } else if (arg == "--seed") {
-      try {
-        std::size_t used = 0;
-        seed = static_cast<unsigned>(std::stoul(value, &used));
-        if (used != value.size()) throw std::invalid_argument(value);
-      } catch (const std::exception&) {
-        return usage("--seed \"" + value + "\" is not a number");
-      }
-    } else if (arg == "--script") {
-      scriptName = value;
-    } else {
-      return usage("unknown option " + arg);
-    }
+  const lv::HeadlessOptions o = lv::parseHeadlessOptions(std::vector<std::string>(argv + 1, argv + argc));
+  switch (o.action) {
+    case lv::CliAction::Help: std::cout << lv::headlessUsage(); return 0;
+    case lv::CliAction::Version: std::cout << "lorvendale-headless " << lv::programVersion() << '\n'; return 0;
+    case lv::CliAction::Error:
+      std::cerr << "lorvendale-headless: " << o.error << "\nTry 'lorvendale-headless --help' for the options.\n";
+      return 2;
+    case lv::CliAction::Run: break;
   }
-  if (gameDir.empty()) return usage("--game-dir is required");
+  const std::string& scriptName = o.script;
+  if (!o.saveDir.empty() && !lv::makeDirectories(o.saveDir)) {
+    std::cerr << "lorvendale-headless: cannot make the folder " << o.saveDir << '\n';
+    return 1;
+  }
 
-  lv::HeadlessPlatform platform(gameDir);
+  lv::HeadlessPlatform platform(o.dataDir, o.saveDir);
   auto g = std::make_unique<lv::GameState>();
   g->platform = &platform;
   try {
-    lv::Form_Load(*g, seed);
+    lv::Form_Load(*g, o.seed);
   } catch (const lv::AssetError& e) {
     std::cerr << "lorvendale-headless: start-up failed: " << e.what() << '\n';
     return 1;

@@ -44,6 +44,42 @@ def headless(folder, script, work):
     return r.returncode, r.stderr
 
 
+def runner_picture(game_dir, script, work, png=None):
+    """The path of the runner's picture after `script`, played from a first start
+    (the assets of `game_dir`, an empty save folder of its own)."""
+    saves = tempfile.mkdtemp(prefix="saves-", dir=work)
+    png = png or os.path.join(work, "runner.png")
+    r = subprocess.run([os.path.join(game_dir, "lorvendale-headless"), "--data-dir", game_dir, "--save-dir", saves,
+                        "--script", "-"], input=script + "shot %s\n" % png, capture_output=True, text=True,
+                       timeout=300)
+    shutil.rmtree(saves)
+    if r.returncode != 0:
+        fail("the runner failed: " + r.stderr)
+    return png
+
+
+def wait_for_picture(wid, want, path, what, view=None, timeout=60):
+    """Waits until the window (or `view` of its screenshot at `path`) shows the pixels `want`."""
+    end = time.time() + timeout
+    while True:
+        seen = settled_shot(wid, path)
+        if (view(path) if view else seen) == want:
+            return
+        if time.time() > end:
+            fail("%s: the window does not show what the runner shows (%s)" % (what, path))
+
+
+def walk_keys(wid, game_dir, work, script, keys, what, view=None):
+    """Presses each key once the window shows what the runner shows before it
+    (a key pressed during a transition would be ignored); returns the script so far."""
+    for key in keys:
+        script += "press %s\ntick 300\n" % key
+        want = pixels(runner_picture(game_dir, script, work))
+        subprocess.run(["xdotool", "key", "--window", "0", key], check=True, timeout=10)
+        wait_for_picture(wid, want, os.path.join(work, "walk.png"), "%s, after %s" % (what, key), view)
+    return script
+
+
 def pixels(png):
     return subprocess.run(["convert", png, "-depth", "8", "rgb:-"], capture_output=True, timeout=30,
                           check=True).stdout
@@ -82,13 +118,53 @@ def settled_shot(wid, path, timeout=20):
     fail("the window's picture did not settle within %d s" % timeout)
 
 
+def close_game(game, log):
+    """Ends the game as a window close does (SDL turns SIGTERM into one), shows what it said, checks status 0."""
+    if game.poll() is None:
+        game.send_signal(signal.SIGTERM)
+    try:
+        status = game.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        game.kill()
+        fail("the game did not close on SIGTERM")
+    log.seek(0)
+    output = log.read()
+    if output:
+        print("the game said:\n" + output)
+    if status != 0:
+        fail("the game ended with status %d" % status)
+
+
+def message_box(timeout=60, game=None):
+    """The id of the game's message box (its title is "Lorvendale"), or None."""
+    end = time.time() + timeout
+    while time.time() < end and (game is None or game.poll() is None):
+        # (SDL names the box in a way xdotool's --name search misses: ask each window.)
+        r = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", ""],
+                           capture_output=True, text=True, timeout=10)
+        for wid in r.stdout.split():
+            name = subprocess.run(["xdotool", "getwindowname", wid], capture_output=True, text=True, timeout=10)
+            if name.stdout.strip() == "Lorvendale":
+                return wid
+        time.sleep(0.1)
+    return None
+
+
 def check_start_up_failure(desktop_dir, probe_dir, work, runner_error):
     """A game folder that lacks an asset: the game ends with a message naming it, showing nothing."""
-    r = subprocess.run([os.path.join(desktop_dir, "lorvendale")], cwd=work, capture_output=True, text=True,
-                       timeout=30, env=dict(os.environ, SDL_AUDIODRIVER="dummy"))
+    err = open(os.path.join(work, "failure.log"), "w+")
+    game = subprocess.Popen([os.path.join(desktop_dir, "lorvendale")], cwd=work, stdout=subprocess.DEVNULL,
+                            stderr=err, env=dict(os.environ, SDL_AUDIODRIVER="dummy"))
+    box = message_box(timeout=30, game=game)
+    if box:  # the message is shown in a box too: close it as a player would
+        subprocess.run(["xdotool", "windowfocus", "--sync", box], timeout=10)
+        subprocess.run(["xdotool", "key", "--window", "0", "Return"], timeout=10)
+    status = game.wait(timeout=30)
+    err.seek(0)
+    said = err.read()
     named = runner_error.split("start-up failed: ", 1)[-1].strip().replace(probe_dir, desktop_dir)
-    if r.returncode != 1 or named not in r.stderr:
-        fail("the game did not stop with the runner's message %r (status %d): %s" % (named, r.returncode, r.stderr))
+    if status != 1 or named not in said or not box:
+        fail("the game did not stop with the runner's message %r in a box (status %d): %s" % (named, status, said))
 
 
 def main():
@@ -169,19 +245,7 @@ def main():
         if rc != 0:
             fail("the runner failed replaying the steps: " + err)
     finally:
-        if game.poll() is None:
-            game.send_signal(signal.SIGTERM)  # SDL turns it into a window close
-        try:
-            status = game.wait(timeout=20)
-        except subprocess.TimeoutExpired:
-            game.kill()
-            fail("the game did not close on SIGTERM")
-        log.seek(0)
-        output = log.read()
-        if output:
-            print("the game said:\n" + output)
-    if status != 0:
-        fail("the game ended with status %d" % status)
+        close_game(game, log)
 
     if with_setup:
         for name in SAVED_FILES:
