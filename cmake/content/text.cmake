@@ -1,5 +1,7 @@
 # The game's words: content/text/*.txt copied to text/ in the runtime folder.
 file(GLOB LV_TEXT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/text/*.txt)
+# font.txt feeds the font's table only; the game never reads it.
+list(FILTER LV_TEXT_SOURCES EXCLUDE REGEX "/font\\.txt$")
 set(LV_TEXT_OUTPUTS)
 foreach(source ${LV_TEXT_SOURCES})
   get_filename_component(name ${source} NAME)

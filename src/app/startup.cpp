@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "data/game_tables.h"
+#include "field/field_tables.h"
 #include "field/map_files.h"
 #include "core/mode_switch.h"
 #include "menus/setup.h"
@@ -56,6 +57,7 @@ void Form_Load(GameState& g, unsigned seed) {
   g.quoteGlyph = "”";                     // 9
   readFontTable(g);                        // 11
   setFixedNames(g);                        // 12: money suffix, ailments, names
+  fieldWordsData(g);
   g.keyWaitNext = AfterKey::NextStep;
   g.floorCount = {4, 5};
   g.lastItemPage = 3;

@@ -16,6 +16,7 @@
 #include "presentation/screen_ops.h"
 #include "presentation/sound.h"
 #include "presentation/surface_ops.h"
+#include "data/text_tables.h"
 
 namespace lv {
 
@@ -68,7 +69,7 @@ const SceneStep kVictory[] = {
         go(g, 5);
         return;
       }
-      文章表示上2(g, std::to_string(g.victoryGold) + "G" + "を入手した！");
+      文章表示上2(g, fillIn(g.texts.battleGold, {std::to_string(g.victoryGold)}));
       g.gold += g.victoryGold;
       g.keyWaitNext = AfterKey::NextStep;
       go(g, 3);
@@ -117,7 +118,7 @@ const SceneStep kVictory[] = {
       g.expToNext[m] += 50 * g.level[m];
       g.level[m] += 1;
       能力設定(g);
-      文章表示上2(g, g.memberName[m] + "、レベルアップ！");
+      文章表示上2(g, fillIn(g.texts.battleLevelUp, {g.memberName[m]}));
       go(g, 10);
     },
     // 10
@@ -144,7 +145,7 @@ const SceneStep kVictory[] = {
       fanfare(g);
       g.spellCount[m] = g.learnSlot + 1;
       const int spell = std::clamp(g.learnSpell[k][m], 0, 32);
-      文章表示上2(g, g.memberName[m] + "、" + g.spellName[at(spell)] + "取得！");
+      文章表示上2(g, fillIn(g.texts.battleLearned, {g.memberName[m], g.spellName[at(spell)]}));
       go(g, 14);
     },
     // 14
@@ -208,7 +209,7 @@ void 逃走(GameState& g) {
   スプライト(g);  // the pointer leaves the screen now, not at the next redraw
   if (static_cast<int>(g.rnd() * 100) < 20) {
     // 回り込まれた表示
-    文章表示上2(g, "回り込まれた・・・");
+    文章表示上2(g, g.texts.battleCutOff);
     タイマー待機初期(g, 0.3, Step::AfterMessage);
     return;
   }

@@ -33,8 +33,8 @@ bool allDown(const GameState& g) {
 // The shown name of each special 1..21: a spell name, or a glare of its own.
 std::string specialName(const GameState& g, int s) {
   constexpr int kSpell[] = {0, 1, 2, 3, 4, 5, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28};
-  if (s == 20) return "麻痺にらみ";
-  if (s == 21) return "石化にらみ";
+  if (s == 20) return g.texts.glareParalysis;
+  if (s == 21) return g.texts.glareStone;
   return s >= 1 && s <= 19 ? g.spellName[at(kSpell[s])] : std::string();
 }
 

@@ -9,6 +9,7 @@
 #include "core/battle_state.h"
 #include "core/data_state.h"
 #include "core/field_state.h"
+#include "core/fixed_texts.h"
 #include "core/frame_state.h"
 #include "core/party_state.h"
 #include "core/menu_state.h"
@@ -37,6 +38,7 @@ struct GameState : FrameState,
 
   Platform* platform = nullptr;  // not owned
   std::mt19937 rng{1};
+  FixedTexts texts;  // the code's words, from text\*.txt
 
   // A uniform value in [0, 1): the game's only source of chance.
   double rnd() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng); }

@@ -131,7 +131,6 @@ class Addresses {
 // --- scenario.txt -------------------------------------------------------------
 
 constexpr int kLastLine = 128, kLastPage = 16;
-constexpr const char* kShortOfMoney = "お金が足りません。";
 
 // Cells that the game builds from fixed text and the currency unit.
 bool isPriceCell(int page, int line) {
@@ -140,22 +139,42 @@ bool isPriceCell(int page, int line) {
   return cells.count({page, line}) > 0;
 }
 
+// text\prices.txt: the price cells with the currency unit filled in, and the
+// fortune teller's greeting's ending.
 void priceLines(GameState& g) {
-  const std::string& unit = g.currencyUnit;
-  auto cell = [&](int page, int line) -> std::string& { return g.scenarioText[line][page]; };
-  cell(5, 87) = "宿泊は一人128" + unit + "です。";
-  cell(5, 88) = kShortOfMoney;
-  cell(6, 3) = "フリーパスは一人160" + unit + "です。#園内から出ると無効になるので#十分楽しんで行ってください。";
-  cell(6, 4) = kShortOfMoney;
-  cell(14, 36) = "宿泊は一人450" + unit + "です。";
-  cell(14, 37) = kShortOfMoney;
-  cell(6, 24) += "占いは128" + unit + "。";  // the fortune teller's greeting ends with the price
-  cell(7, 2) = "店主：宿泊は一人256" + unit + "、#貸し船は一人160" + unit;
-  cell(8, 0) = "店主：いらっしゃい、宿泊は一人256" + unit;
-  cell(8, 1) = "店主：貸しボートは一人160" + unit;
+  constexpr std::pair<int, int> kCells[] = {{5, 87}, {5, 88}, {6, 3}, {6, 4}, {14, 36},
+                                            {14, 37}, {6, 24}, {7, 2}, {8, 0}, {8, 1}};
+  std::map<std::string, std::string> texts;
+  KeyedTexts keys;
+  for (const auto& [page, line] : kCells) {
+    const std::string key = std::to_string(page) + "-" + std::to_string(line);
+    keys.emplace(key, &texts[key]);
+  }
+  keyedData(g, "text\\prices.txt", keys);
+  for (const auto& [page, line] : kCells) {
+    const std::string text = fillIn(texts[std::to_string(page) + "-" + std::to_string(line)], {g.currencyUnit});
+    std::string& cell = g.scenarioText[line][page];
+    cell = page == 6 && line == 24 ? cell + text : text;  // the greeting ends with the price
+  }
 }
 
 }  // namespace
+
+std::string fillIn(std::string_view text, std::initializer_list<std::string_view> values) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool hole = i + 2 < text.size() && text[i] == '{' && text[i + 2] == '}' && text[i + 1] >= '0' &&
+                      text[i + 1] <= '9';
+    const std::size_t k = hole ? static_cast<std::size_t>(text[i + 1] - '0') : values.size();
+    if (k < values.size()) {
+      out += values.begin()[k];
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
 
 void シナリオデータ(GameState& g) {
   const std::string file = "text\\scenario.txt";
@@ -229,20 +248,110 @@ void staffRollData(GameState& g) {
 }
 
 void namesData(GameState& g) {
-  const std::string file = "text\\names.txt";
+  keyedData(g, "text\\names.txt",
+            {{"companion1", &g.memberName[1]},
+             {"companion2", &g.memberName[2]},
+             {"companion3", &g.memberName[3]},
+             {"hero", &g.defaultHeroName},
+             {"plate53", &g.namePlate53},
+             {"plate54", &g.namePlate54}});
+}
+
+void tableWordsData(GameState& g) {
+  KeyedTexts keys;
+  for (int id = 1; id <= 32; ++id) {
+    keys.emplace("spell" + std::to_string(id), &g.spellName[id]);
+    keys.emplace("spell" + std::to_string(id) + ".text", &g.spellText[id]);
+  }
+  keys.emplace("hiddenSpell", &g.texts.secretArtName);
+  keys.emplace("hiddenSpell.text", &g.texts.secretArtText);
+  for (int id = 1; id <= 43; ++id) keys.emplace("item" + std::to_string(id), &g.itemName[id]);
+  for (int k = 0; k <= 54; ++k) keys.emplace("place" + std::to_string(k), &g.placeName[k]);
+  for (int id = 1; id <= 31; ++id) keys.emplace("enemy" + std::to_string(id), &g.enemyName[id]);
+  for (int a = 0; a <= 6; ++a) keys.emplace("ailment" + std::to_string(a), &g.ailmentName[a]);
+  keyedData(g, "text\\tables.txt", keys);
+}
+
+void fixedWordsData(GameState& g) {
+  FixedTexts& t = g.texts;
+  keyedData(g, "text\\menus.txt",
+            {{"command", &t.commandMenu},
+             {"magicKinds", &t.magicKinds},
+             {"buyOrSell", &t.buyOrSell},
+             {"portWithShop", &t.portWithShop},
+             {"port", &t.portChoices},
+             {"floor", &t.floorLabel},
+             {"roof", &t.roof},
+             {"file.prompt", &t.filePrompt},
+             {"file.play", &t.fileVerbPlay},
+             {"file.load", &t.fileVerbLoad},
+             {"file.save", &t.fileVerbSave},
+             {"file.start", &t.fileStart},
+             {"file.new", &t.fileNew},
+             {"file.used", &t.fileUsed},
+             {"file.saveFailed", &t.fileSaveFailed},
+             {"file.loadRefused", &t.fileLoadRefused},
+             {"setup.speeds", &t.setupSpeeds},
+             {"setup.speedHelp", &t.setupSpeedHelp},
+             {"setup.fonts", &t.setupFonts},
+             {"setup.fontHelp", &t.setupFontHelp},
+             {"status.ailment", &t.statusAilment},
+             {"status.hp", &t.statusHp},
+             {"status.mp", &t.statusMp},
+             {"status.maxHp", &t.statusMaxHp},
+             {"status.maxMp", &t.statusMaxMp},
+             {"status.attack", &t.statusAttack},
+             {"status.defense", &t.statusDefense},
+             {"status.agility", &t.statusAgility},
+             {"status.level", &t.statusLevel},
+             {"status.exp", &t.statusExp},
+             {"status.toNext", &t.statusToNext},
+             {"status.weapon", &t.statusWeapon},
+             {"status.armour", &t.statusArmour},
+             {"status.accessory", &t.statusAccessory},
+             {"status.gold", &t.statusGold},
+             {"status.none", &t.statusNone},
+             {"status.full", &t.statusFull},
+             {"shop.price", &t.shopPrice},
+             {"shop.sellPrice", &t.shopSellPrice},
+             {"shop.purse", &t.shopPurse},
+             {"magic.line", &t.magicLine},
+             {"quiz.count", &t.quizCount},
+             {"name.title", &t.nameTitle},
+             {"name.choose1", &t.nameHelp[0][0]},
+             {"name.choose2", &t.nameHelp[0][1]},
+             {"name.edit1", &t.nameHelp[1][0]},
+             {"name.edit2", &t.nameHelp[1][1]},
+             {"name.confirm1", &t.nameHelp[2][0]},
+             {"name.confirm2", &t.nameHelp[2][1]}},
+            {{"floor", 1}, {"file.used", 2}, {"status.ailment", 1}, {"status.hp", 1}, {"status.mp", 1}, {"status.maxHp", 1}, {"status.maxMp", 1}, {"status.attack", 1}, {"status.defense", 1}, {"status.agility", 1}, {"status.level", 1}, {"status.exp", 1}, {"status.toNext", 1}, {"status.weapon", 1}, {"status.armour", 1}, {"status.accessory", 1}, {"status.gold", 1}, {"shop.price", 1}, {"shop.sellPrice", 1}, {"shop.purse", 2}, {"magic.line", 3}, {"quiz.count", 2}});
+  keyedData(g, "text\\battle.txt",
+            {{"gold", &t.battleGold},
+             {"levelUp", &t.battleLevelUp},
+             {"learned", &t.battleLearned},
+             {"cutOff", &t.battleCutOff},
+             {"glare.paralysis", &t.glareParalysis},
+             {"glare.stone", &t.glareStone}},
+            {{"gold", 1}, {"levelUp", 1}, {"learned", 2}});
+}
+
+void keyedData(GameState& g, const std::string& file, const KeyedTexts& keys, const Holes& holes) {
   std::string bytes;
   Addresses seen(file);
-  const std::map<std::string_view, std::string*> keys = {
-      {"companion1", &g.memberName[1]}, {"companion2", &g.memberName[2]},
-      {"companion3", &g.memberName[3]}, {"hero", &g.defaultHeroName},
-      {"plate53", &g.namePlate53},      {"plate54", &g.namePlate54},
-  };
   std::set<std::string_view> missing;
   for (const auto& k : keys) missing.insert(k.first);
   for (const DataLine& d : readDataFile(g, file, bytes, 2)) {
     const auto it = keys.find(d.fields[0]);
     if (it == keys.end()) fail(file, d.number, "unknown key " + quoted(d.fields[0]));
     seen.add(d.fields[0], d.number);
+    // The game fills in {0}, {1}, ...: each must be there, once.
+    const auto h = holes.find(d.fields[0]);
+    for (int k = 0; h != holes.end() && k < h->second; ++k) {
+      const std::string hole = "{" + std::to_string(k) + "}";
+      const std::size_t first = d.fields[1].find(hole);
+      if (first == std::string_view::npos || d.fields[1].find(hole, first + 1) != std::string_view::npos)
+        fail(file, d.number, "the text of " + quoted(d.fields[0]) + " must hold " + hole + " once");
+    }
     *it->second = std::string(d.fields[1]);
     missing.erase(it->first);
   }

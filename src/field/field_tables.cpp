@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/game_state.h"
+#include "data/text_tables.h"
 
 namespace lv {
 namespace {
@@ -78,7 +79,7 @@ using K = SignKind;
 
 const SignRow kSigns[] = {
     {3, 8, K::Chest, 1},
-    {4, 8, K::Text, 0, "←廃墟　↑えみゅーず02　→チェノルタウン "},
+    {4, 8, K::Text, 0, "sign.4-8"},
     {6, 3, K::ServiceScene, 30},
     {7, 1, K::ServiceScene, 31, nullptr, nullptr, 0, {}, 0, 0},
     {7, 2, K::ServiceScene, 31, nullptr, nullptr, 0, {}, 0, 1},
@@ -87,29 +88,29 @@ const SignRow kSigns[] = {
     {9, 1, K::Chest, 3},
     {10, 1, K::Chest, 4},
     {11, 5, K::StoryScene, 7, nullptr, nullptr, 0, switchIs(kBridgeDown, 0)},
-    {11, 4, K::TextBySwitch, 1, "橋が下がっています。", "橋は渡れます。"},
-    {11, 6, K::Text, 0, "チェノルタウン"},
-    {12, 12, K::Text, 0, "炎の水晶の眠る神殿"},
+    {11, 4, K::TextBySwitch, 1, "sign.11-4.0", "sign.11-4.1"},
+    {11, 6, K::Text, 0, "sign.11-6"},
+    {12, 12, K::Text, 0, "sign.12-12"},
     {14, 2, K::StoryScene, 11, nullptr, nullptr, 0, switchIs(kTowerDoorOpen, 0)},
     {14, 3, K::Chest, 5}, {14, 4, K::Chest, 6}, {14, 5, K::Chest, 7}, {14, 6, K::Chest, 8},
     {16, 2, K::Chest, 9}, {16, 3, K::Chest, 10},
     {17, 2, K::Chest, 11},
     {18, 5, K::Chest, 12}, {18, 6, K::Chest, 13}, {18, 7, K::Chest, 14},
-    {22, 7, K::Text, 0, "←見世物小屋　↑占い　→ゲームコーナー"},
-    {23, 7, K::Text, 0, "↑廃墟　←海の家"},
-    {23, 8, K::Text, 0, "↑変電所 →灯台"},
+    {22, 7, K::Text, 0, "sign.22-7"},
+    {23, 7, K::Text, 0, "sign.23-7"},
+    {23, 8, K::Text, 0, "sign.23-8"},
     {24, 2, K::Chest, 15}, {24, 3, K::Chest, 16}, {24, 4, K::Chest, 17},
     {26, 1, K::Chest, 18},
-    {28, 1, K::Text, 0, "タイマー電源"},
-    {29, 2, K::Text, 0, "変電所：関係者以外立入禁止！"},
-    {30, 8, K::Text, 0, "関係者以外立入禁止！"},
+    {28, 1, K::Text, 0, "sign.28-1"},
+    {29, 2, K::Text, 0, "sign.29-2"},
+    {30, 8, K::Text, 0, "sign.30-8"},
     {30, 9, K::Chest, 19},
     {31, 3, K::Chest, 20},
     {32, 1, K::Chest, 21},
-    {34, 6, K::Text, 0, "ワープマシーン"},
+    {34, 6, K::Text, 0, "sign.34-6"},
     {36, 1, K::WarpMachine},
-    {37, 4, K::Text, 0, "ワープマシーン"},
-    {37, 5, K::Text, 0, "スカイタウンへようこそ！"},
+    {37, 4, K::Text, 0, "sign.37-4"},
+    {37, 5, K::Text, 0, "sign.37-5"},
     {39, 3, K::ServiceScene, 36},
     {41, 1, K::TowerPanel, 14, nullptr, nullptr, 9},
     {42, 1, K::ServiceScene, 37},
@@ -117,8 +118,8 @@ const SignRow kSigns[] = {
     {44, 2, K::ScenarioLine, 14, nullptr, nullptr, 38},
     {45, 1, K::Chest, 22},
     {50, 1, K::CastlePanel},
-    {51, 2, K::Text, 0, "クイズの間1"},
-    {52, 2, K::Text, 0, "クイズの間2"},
+    {51, 2, K::Text, 0, "sign.51-2"},
+    {52, 2, K::Text, 0, "sign.52-2"},
     // The two name plates: their words live with the others in names.txt.
     {53, 2, K::NamePlate, 53},
     {54, 2, K::NamePlate, 54},
@@ -425,6 +426,21 @@ bool holds(const Cond& c, const GameState& g) { return holds(c.a, g) && holds(c.
 
 std::span<const TriggerRow> triggerTable() { return kTriggers; }
 std::span<const SignRow> signTable() { return kSigns; }
+
+void fieldWordsData(GameState& g) {
+  FixedTexts& t = g.texts;
+  KeyedTexts keys = {
+      {"chest.water", &t.waterCrystal}, {"chest.thunder", &t.thunderCrystal},
+      {"chest.fire", &t.fireCrystal},   {"chest.statue", &t.goldStatue},
+      {"chest.found", &t.chestFound},   {"chest.full", &t.chestFull},
+      {"warp.sky", &t.warpToSky},       {"warp.ice", &t.warpToIce},
+      {"warp.start", &t.warpStart},     {"wall", &t.bareWall},
+  };
+  for (const SignRow& row : kSigns)
+    for (const char* key : {row.text, row.text2})
+      if (key) keys.emplace(key, &t.signs[key]);
+  keyedData(g, "text\\field.txt", keys);
+}
 std::span<const LastingChange> lastingChanges() { return kLasting; }
 std::span<const BreakableWall> breakableWalls() { return kWalls; }
 std::span<const EventRow> eventTable() { return kEvents; }

@@ -74,14 +74,17 @@ struct SignRow {
   int slot;
   SignKind kind;
   int number = 0;
-  const char* text = nullptr;
-  const char* text2 = nullptr;
+  const char* text = nullptr;   // key of the words in text\field.txt
+  const char* text2 = nullptr;  // the same for the switched words
   int line = 0;
   Cond cond{};
   int setSwitch = -1;  // mapSwitch[setSwitch] = setValue first
   int setValue = 0;
 };
 std::span<const SignRow> signTable();
+// text\field.txt into g.texts: the words of every sign row's text keys and
+// the field's other fixed words. Throws AssetError naming the file (and line).
+void fieldWordsData(GameState& g);
 // Whether running the row ends the sign scan at once.
 bool endsScan(const SignRow& row);
 
@@ -166,6 +169,6 @@ inline constexpr int kRuinFloorTile = 67;
 inline constexpr int kTowerFloorTile = 75;
 inline constexpr int kBridgeTileA = 84;
 inline constexpr int kBridgeTileB = 88;
-inline constexpr int kBareWallTile = 101;  // answers "カベがある"
+inline constexpr int kBareWallTile = 101;  // answers with the bare-wall words
 
 }  // namespace lv

@@ -73,6 +73,13 @@ int raise(GameState& g, const TriggerRow& row) {
   return g.eventNo;
 }
 
+// A sign row's words; every key of the sign table is loaded at start-up.
+const std::string& signWords(const GameState& g, const char* key) {
+  static const std::string none;
+  const auto it = g.texts.signs.find(key);
+  return it == g.texts.signs.end() ? none : it->second;
+}
+
 }  // namespace
 
 void evtprc(GameState& g) {
@@ -140,14 +147,14 @@ void 宝物入手(GameState& g, int n) {
       g.chestOpened[i] = 1;
       g.crystalHeld[static_cast<std::size_t>(crystal)] = 1;
       g.chestResult = 2;
-      g.chestFindName = n == 18 ? "水の水晶" : n == 21 ? "雷の水晶" : "炎の水晶";
+      g.chestFindName = n == 18 ? g.texts.waterCrystal : n == 21 ? g.texts.thunderCrystal : g.texts.fireCrystal;
       break;
     }
     default:  // the golden statues
       g.chestOpened[i] = 1;
       g.chestResult = 2;
       g.goldStatues += 1;
-      g.chestFindName = "黄金像";
+      g.chestFindName = g.texts.goldStatue;
       break;
   }
   総合(g, Mode::Idle);
@@ -203,9 +210,9 @@ void signread(GameState& g) {
       case SignKind::Chest:
         if (g.chestOpened[static_cast<std::size_t>(row.number - 1)] == 0) 宝物入手(g, row.number);
         break;
-      case SignKind::Text: g.signText = row.text; break;
+      case SignKind::Text: g.signText = signWords(g, row.text); break;
       case SignKind::TextBySwitch:
-        g.signText = g.mapSwitch[static_cast<std::size_t>(row.number)] == 0 ? row.text : row.text2;
+        g.signText = signWords(g, g.mapSwitch[static_cast<std::size_t>(row.number)] == 0 ? row.text : row.text2);
         break;
       case SignKind::ScenarioLine:
         g.signText = g.scenarioText[static_cast<std::size_t>(row.line)][static_cast<std::size_t>(row.number)];
@@ -219,12 +226,12 @@ void signread(GameState& g) {
         }
         if (g.mapSwitch[kWarpTarget] == 0) {
           g.mapSwitch[kWarpTarget] = 1;
-          g.signText = "スカイタウン";
+          g.signText = g.texts.warpToSky;
         } else {
           g.mapSwitch[kWarpTarget] = 0;
-          g.signText = "氷の洞窟";
+          g.signText = g.texts.warpToIce;
         }
-        g.signText += "へのワープ開始";
+        g.signText += g.texts.warpStart;
         break;
       case SignKind::TowerPanel:
         if (g.mapSwitch[kTowerPower] == 0) {
@@ -237,7 +244,7 @@ void signread(GameState& g) {
       case SignKind::NamePlate: g.signText = row.number == 53 ? g.namePlate53 : g.namePlate54; break;
     }
   }
-  if (tileAt(g, g.frontX, g.frontY) == kBareWallTile) g.signText = "カベがある";
+  if (tileAt(g, g.frontX, g.frontY) == kBareWallTile) g.signText = g.texts.bareWall;
   if (!g.signText.empty()) {
     g.msgbx.visible = true;
     clearSurface(g.msgbx);

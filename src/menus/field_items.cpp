@@ -16,6 +16,7 @@
 #include "presentation/surface_ops.h"
 #include "presentation/surfaces.h"
 #include "presentation/text.h"
+#include "data/text_tables.h"
 
 namespace lv {
 
@@ -443,26 +444,30 @@ void ステータス表示(GameState& g) {
   g.wht2.visible = false;
   clearSurface(g.Buffer1);
   clearSurface(g.window);
-  auto put = [&](int x, int y, const std::string& text) { Fprces(g, x, y, text, kBuffer1Slot); };
+  const FixedTexts& t = g.texts;
+  // A row of the screen: its label with the value filled in.
+  auto put = [&](int x, int y, const std::string& label, const std::string& value) {
+    Fprces(g, x, y, fillIn(label, {value}), kBuffer1Slot);
+  };
   auto num = [](int n) { return std::to_string(n); };
-  auto itemOr = [&](int item) { return item > 0 ? g.itemName[at(item)] : std::string("未装着"); };
+  auto itemOr = [&](int item) { return item > 0 ? g.itemName[at(item)] : t.statusNone; };
   const int a = std::clamp(g.ailment[i], 0, 6);
-  put(145, 32, g.memberName[i]);
-  put(448, 32, " 状態：" + g.ailmentName[at(a)]);
-  put(145, 64, "  HP：" + num(g.hp[i]));
-  put(448, 64, "  MP：" + num(g.mp[i]));
-  put(145, 96, "最大HP：" + num(g.maxHp[i]));
-  put(448, 96, "最大MP：" + num(g.maxMp[i]));
-  put(145, 128, " 攻撃力：" + num(g.baseAttack[i] + g.weaponAttack[at(g.weaponId[i])]));
-  put(448, 128, " 防御力：" + num(g.baseDefense[i] + g.armorDefense[at(g.armorId[i])]));
-  put(145, 160, " 機敏力：" + num(g.agility[i]));
-  put(448, 160, " レベル：" + num(g.level[i]));
-  put(145, 192, " 経験値：" + (g.level[i] > 63 ? std::string("満タン") : num(g.exp[i])));
-  if (g.level[i] <= 63) put(145, 224, "  あと：" + num(g.expToNext[i]));
-  put(145, 256, "  武器：" + itemOr(g.weaponItem[at(g.weaponId[i])]));
-  put(145, 288, "  防具：" + itemOr(g.armorItem[at(g.armorId[i])]));
-  put(113, 320, "アクセサリ：" + itemOr(g.accessoryItem[at(g.accessoryId[i])]));
-  put(145, 352, " 所持金：" + num(g.gold) + "G");
+  Fprces(g, 145, 32, g.memberName[i], kBuffer1Slot);
+  put(448, 32, t.statusAilment, g.ailmentName[at(a)]);
+  put(145, 64, t.statusHp, num(g.hp[i]));
+  put(448, 64, t.statusMp, num(g.mp[i]));
+  put(145, 96, t.statusMaxHp, num(g.maxHp[i]));
+  put(448, 96, t.statusMaxMp, num(g.maxMp[i]));
+  put(145, 128, t.statusAttack, num(g.baseAttack[i] + g.weaponAttack[at(g.weaponId[i])]));
+  put(448, 128, t.statusDefense, num(g.baseDefense[i] + g.armorDefense[at(g.armorId[i])]));
+  put(145, 160, t.statusAgility, num(g.agility[i]));
+  put(448, 160, t.statusLevel, num(g.level[i]));
+  put(145, 192, t.statusExp, g.level[i] > 63 ? t.statusFull : num(g.exp[i]));
+  if (g.level[i] <= 63) put(145, 224, t.statusToNext, num(g.expToNext[i]));
+  put(145, 256, t.statusWeapon, itemOr(g.weaponItem[at(g.weaponId[i])]));
+  put(145, 288, t.statusArmour, itemOr(g.armorItem[at(g.armorId[i])]));
+  put(113, 320, t.statusAccessory, itemOr(g.accessoryItem[at(g.accessoryId[i])]));
+  put(145, 352, t.statusGold, num(g.gold));
   画面描き換え(g);
   総合(g, Mode::KeyWait);
   g.whoPurpose = 0;

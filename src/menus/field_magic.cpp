@@ -13,6 +13,7 @@
 #include "presentation/sound.h"
 #include "presentation/surface_ops.h"
 #include "presentation/text.h"
+#include "data/text_tables.h"
 
 namespace lv {
 
@@ -125,8 +126,8 @@ void 魔法の効果解説(GameState& g) {
   const Slot s = spellAt(g, g.spellCursor);
   clearSurface(g.msgbx);
   Fprces(g, 0, 0,
-         "消費MP：" + std::to_string(s.cost) + " 現在MP：" + std::to_string(g.mp[at(c)]) + "#" +
-             g.memberSpellText[at(c)][at(std::clamp(g.spellCursor, 0, 8))],
+         fillIn(g.texts.magicLine, {std::to_string(s.cost), std::to_string(g.mp[at(c)]),
+                                    g.memberSpellText[at(c)][at(std::clamp(g.spellCursor, 0, 8))]}),
          kMsgbxSlot);
 }
 

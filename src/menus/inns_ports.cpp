@@ -256,7 +256,7 @@ void 選択肢準備(GameState& g, int set) {
 
 void drawPortChoice(GameState& g) {
   clearWindow(g.choice2);
-  Fprces(g, 0, 0, g.serviceSet == 0 ? "買い物に来た#船を借りたい#休憩" : "船を借りたい#休憩", kChoice2Slot);
+  Fprces(g, 0, 0, g.serviceSet == 0 ? g.texts.portWithShop : g.texts.portChoices, kChoice2Slot);
   選択2カーソル(g);
 }
 

@@ -22,12 +22,6 @@ constexpr int kCellsPerPage = kCols * kRows;
 constexpr int kGridX = 16, kGridY = 200, kCell = 32;
 constexpr int kNameX = 240, kNameY = 48;
 
-// The help lines of each mode, at y = 96 and y = 128.
-constexpr const char* kHelp[3][2] = {
-    {"カーソルキー：カーソル移動　リターン：入力", "シフト   ：確定、消去モードへ"},
-    {"←  ：消去   　→：空白  ↑↓：ページ", "シフト：選択モードへ   リターン：名前決定"},
-    {"この名前でいいのですか？", "シフト：いいえ   リターン：はい"},
-};
 
 void blackBox(Surface& s, int x1, int y1, int x2, int y2) {
   s.drawMode = DrawMode::CopyPen;
@@ -46,8 +40,8 @@ void drawName(GameState& g) {
 void 入力モード画面(GameState& g) {
   blackBox(g.Buffer1, 0, 96, 785, 159);
   const int mode = g.nameMode >= 0 && g.nameMode <= 2 ? g.nameMode : 0;
-  Fprces(g, 0, 96, kHelp[mode][0], kBuffer1Slot);
-  Fprces(g, 0, 128, kHelp[mode][1], kBuffer1Slot);
+  Fprces(g, 0, 96, g.texts.nameHelp[mode][0], kBuffer1Slot);
+  Fprces(g, 0, 128, g.texts.nameHelp[mode][1], kBuffer1Slot);
   画面描き換え(g);
 }
 
@@ -170,7 +164,7 @@ std::string gridChar(const GameState& g, int page, int col, int row) {
 }
 
 void drawNameEntry(GameState& g) {
-  Fprces(g, 16, 0, "★☆★☆★名前を入力して下さい。★☆★☆★", kBuffer1Slot);
+  Fprces(g, 16, 0, g.texts.nameTitle, kBuffer1Slot);
   drawName(g);
   入力モード画面(g);
   名前入力用文字出力(g);

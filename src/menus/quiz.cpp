@@ -10,6 +10,7 @@
 #include "presentation/sound.h"
 #include "presentation/surface_ops.h"
 #include "presentation/text.h"
+#include "data/text_tables.h"
 
 namespace lv {
 
@@ -100,8 +101,7 @@ void 出題(GameState& g) {
 
 void 問題数表示(GameState& g) {
   clearWindow(g.quizqsn);
-  Fprces(g, 0, 0,
-         "第" + std::to_string(g.questionNo) + "問#" + std::to_string(g.correctCount) + "問正解",
+  Fprces(g, 0, 0, fillIn(g.texts.quizCount, {std::to_string(g.questionNo), std::to_string(g.correctCount)}),
          kQuizqsnSlot);
 }
 

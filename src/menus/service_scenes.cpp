@@ -43,11 +43,11 @@ constexpr SceneStep kChest[] = {
     [](GameState& g) {
       if (g.chestResult == 1 || g.chestResult == 2) {
         Soundpl(g, Sound::Treasure);
-        sayLikeASign(g, g.chestFindName + "を手に入れた！");
+        sayLikeASign(g, g.chestFindName + g.texts.chestFound);
         fin_prces(g);  // the chest is open now
         mapdisp2(g);
       } else {
-        sayLikeASign(g, "荷物がいっぱいだ。");
+        sayLikeASign(g, g.texts.chestFull);
       }
       keyBackToField(g);
     },

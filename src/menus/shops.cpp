@@ -13,6 +13,7 @@
 #include "presentation/sound.h"
 #include "presentation/surface_ops.h"
 #include "presentation/text.h"
+#include "data/text_tables.h"
 
 namespace lv {
 
@@ -257,7 +258,7 @@ void drawGoods(GameState& g) {
 void 店カーソル(GameState& g) {
   invertBox(g.Items, 0, 32 * g.stockCursor, 415, 32 * g.stockCursor + 31);
   clearWindow(g.price1);
-  Fprces(g, 0, 0, "値段：#" + std::to_string(priceOf(g, stockItem(g))) + "G", kPrice1Slot);
+  Fprces(g, 0, 0, fillIn(g.texts.shopPrice, {std::to_string(priceOf(g, stockItem(g)))}), kPrice1Slot);
   店所持金(g);
 }
 
@@ -330,7 +331,7 @@ void 売却カーソル(GameState& g) {
     return;
   }
   g.price1.visible = true;
-  Fprces(g, 0, 0, "売り値：#" + std::to_string(priceOf(g, item) / 2) + "G", kPrice1Slot);
+  Fprces(g, 0, 0, fillIn(g.texts.shopSellPrice, {std::to_string(priceOf(g, item) / 2)}), kPrice1Slot);
 }
 
 void 売却カーソル上(GameState& g) { listCursorMove(g, g.itemRow, 9, -1, 売却カーソル); }

@@ -14,6 +14,7 @@
 #include "persistence/save_file.h"
 #include "persistence/save_list.h"
 #include "core/mode_switch.h"
+#include "data/text_tables.h"
 #include "presentation/transitions.h"
 #include "menus/shops.h"
 #include "field/map_files.h"
@@ -29,19 +30,19 @@ namespace {
 
 void drawCommandMenu(GameState& g) {
   clearWindow(g.Cmw);
-  Fprces(g, 0, 0, "アイテム#魔法#貴重品#ステータス#保存#読み込み", kCmwSlot);
+  Fprces(g, 0, 0, g.texts.commandMenu, kCmwSlot);
   コマンドカーソル(g);
 }
 
 void drawMagicTypeChoice(GameState& g) {
   clearWindow(g.Choice);
-  Fprces(g, 0, 0, "回復#秘伝", kChoiceSlot);
+  Fprces(g, 0, 0, g.texts.magicKinds, kChoiceSlot);
   選択カーソル(g);
 }
 
 void drawBuyOrSell(GameState& g) {
   clearWindow(g.Choice);
-  Fprces(g, 0, 0, "買う#売る", kChoiceSlot);
+  Fprces(g, 0, 0, g.texts.buyOrSell, kChoiceSlot);
   選択3カーソル(g);
 }
 
@@ -61,7 +62,7 @@ void drawFloorList(GameState& g) {
   const int e = g.elevatorNo == 1 ? 1 : 0;
   for (int f = 0; f < g.floorCount[e] && f <= 4; ++f) {
     const std::string colour = g.floorOpen[f][e] == 0 ? "Ｃ0" : "Ｃ7";
-    const std::string label = f < 4 ? std::to_string((f + 1) % 10) + "階" : "屋上";
+    const std::string label = f < 4 ? fillIn(g.texts.floorLabel, {std::to_string((f + 1) % 10)}) : g.texts.roof;
     Fprces(g, 0, 32 * f, colour + label, kFloorSlot);
   }
   階数カーソル(g);
@@ -77,12 +78,11 @@ void drawFileList(GameState& g) {
     clearWindow(answerBar(g, k));
     if (k < 3 || title) answerBar(g, k).visible = true;
   }
-  static constexpr const char* kVerb[] = {"プレイする", "読み込む", "保存する"};
-  Fprces(g, 0, 0, std::string("ファイルを選択してください。") + kVerb[g.fileScreenKind],
-         kMsgbx2Slot);
+  const std::string* verb[] = {&g.texts.fileVerbPlay, &g.texts.fileVerbLoad, &g.texts.fileVerbSave};
+  Fprces(g, 0, 0, g.texts.filePrompt + *verb[g.fileScreenKind], kMsgbx2Slot);
   for (int k = 0; k < 3; ++k) Fprces(g, 0, 0, fileBarText(g, k), kAnswer1Slot + k);
   // Drawn on every list, shown only on the title's.
-  Fprces(g, 0, 0, "スタート", kAnswer1Slot + 3);
+  Fprces(g, 0, 0, g.texts.fileStart, kAnswer1Slot + 3);
   g.fileCursor = 0;
   g.fileCursorPrev = 0;
   g.fileCursorFresh = 1;
@@ -92,26 +92,22 @@ void drawFileList(GameState& g) {
 void drawSpeedChoice(GameState& g) {
   g.setupStep = 0;
   clearWindow(g.ConfigrationS);
-  Fprces(g, 0, 0, "167MHz～500MHz#500MHz～1．5GHz#1．5GHz～", kConfigrationSSlot);
-  Fprces(g, 0, 0,
-         "ゲームの前の設定を行います。#あなたのマシンのCPUの速度に応じて#↑↓キーで選択肢を選んで#"
-         "リターンキーを押してください。",
-         kMsgbxSlot);
+  Fprces(g, 0, 0, g.texts.setupSpeeds, kConfigrationSSlot);
+  Fprces(g, 0, 0, g.texts.setupSpeedHelp, kMsgbxSlot);
   設定カーソル(g);
 }
 
 void drawFontChoice(GameState& g) {
   clearWindow(g.ConfigrationS);
   clearWindow(g.msgbx);
-  Fprces(g, 0, 0, "ミルカノ・Sフォント#システム・ゴシック#システム・明朝体", kConfigrationSSlot);
-  Fprces(g, 0, 0, "自分のお好みのフォントを↑↓キーで#選択肢を選んでリターンキーを押してください。",
-         kMsgbxSlot);
+  Fprces(g, 0, 0, g.texts.setupFonts, kConfigrationSSlot);
+  Fprces(g, 0, 0, g.texts.setupFontHelp, kMsgbxSlot);
   g.setupStep = 1;
   設定カーソル(g);
 }
 
 void fileCursorMove(GameState& g, int step) {
-  const int last = g.menuScreen == 5 ? 3 : 2;  // "スタート" only on the title's list
+  const int last = g.menuScreen == 5 ? 3 : 2;  // the start bar only on the title's list
   const int next = g.fileCursor + step;
   if (next >= 0 && next <= last) {
     Soundpl(g, Sound::Select);
@@ -169,12 +165,12 @@ void clearWindow(Surface& s) {
 }
 
 std::string fileBarText(const GameState& g, int k) {
-  if (g.saveMap[k] >= kEmptySaveSlot) return "Newファイル";
+  if (g.saveMap[k] >= kEmptySaveSlot) return g.texts.fileNew;
   const int place = g.saveMap[k] - 1;
   // A save list edited by hand may name no map: show the level alone.
   const std::string name =
       (place >= 0 && place < static_cast<int>(g.placeName.size())) ? g.placeName[place] : "";
-  return "Level" + ファイル名ID変換(g.saveLevel[k]) + " " + name;
+  return fillIn(g.texts.fileUsed, {ファイル名ID変換(g.saveLevel[k]), name});
 }
 
 void アイテム一覧(GameState& g) {
@@ -193,11 +189,6 @@ void ファイル決定完了(GameState& g) {
   g.Msgbx2.visible = false;
   for (int k = 0; k < 4; ++k) answerBar(g, k).visible = false;
 }
-
-// The one-line messages of a save that could not be written and of one
-// that cannot be loaded.
-constexpr const char* kSaveFailed = "保存できませんでした";
-constexpr const char* kLoadRefused = "このファイルは読み込めませんでした";
 
 // The buzzer, and `text` as the one line of the message window.
 void sayRefusal(GameState& g, const std::string& text) {
@@ -218,7 +209,7 @@ void saveIntoSlot(GameState& g, int k) {
     総合(g, Mode::Field);
     return;
   }
-  sayRefusal(g, kSaveFailed);
+  sayRefusal(g, g.texts.fileSaveFailed);
   g.keyWaitNext = AfterKey::ToMap;
   総合(g, Mode::KeyWait);
 }
@@ -281,14 +272,14 @@ void セーブファイル展開(GameState& g) {
   if (!fileload(g, saveFileName(g.fileCursor))) {
     if (g.fileScreenKind == kTitleList) {
       flllll(g);
-      sayRefusal(g, kLoadRefused);
+      sayRefusal(g, g.texts.fileLoadRefused);
     } else {
       // The game in play is untouched: its field again, the line on it
       // until a key is pressed.
       mapdisp2(g);
       bitBlt(g.Buffer1, 0, 0, 800, 576, g.buffer2, 0, 0, Rop::Copy);
       画面描き換え(g);
-      sayRefusal(g, kLoadRefused);
+      sayRefusal(g, g.texts.fileLoadRefused);
       g.keyWaitNext = AfterKey::ToMap;
       総合(g, Mode::KeyWait);
     }

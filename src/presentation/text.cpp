@@ -11,6 +11,7 @@
 #include "presentation/sound.h"
 #include "presentation/surface_ops.h"
 #include "presentation/surfaces.h"
+#include "data/text_tables.h"
 
 namespace lv {
 
@@ -187,7 +188,7 @@ void ファイル名ID変換(GameState& g, int firstNumber) { g.numText = ファ
 
 void 店所持金(GameState& g) {
   ファイル名ID変換(g, g.gold);
-  const std::string text = "所持金：#" + g.numText + g.currencyUnit;
+  const std::string text = fillIn(g.texts.shopPurse, {g.numText, g.currencyUnit});
   clearSurface(g.price2);
   Fprces(g, 0, 0, text, kPrice2Slot);
 }

@@ -9,6 +9,7 @@
 #include "persistence/save_list.h"
 #include "persistence/settings_files.h"
 #include "support/fake_platform.h"
+#include "support/shipped_texts.h"
 
 namespace lv {
 namespace {
@@ -26,8 +27,7 @@ struct Start {
   std::unique_ptr<GameState> g = std::make_unique<GameState>();
   Start() {
     g->platform = &platform;
-    for (const char* f : {"scenario.txt", "quiz.txt", "staffroll.txt", "names.txt"})
-      platform.files[std::string("text\\") + f] = slurp(std::filesystem::path(LV_SOURCE_DIR) / "content/text" / f);
+    test::addShippedTexts(platform);
     platform.files["map\\attr."] = slurp(std::filesystem::path(LV_ASSET_DIR) / "map/attr.");
     platform.files["font\\word_t."] = slurp(std::filesystem::path(LV_ASSET_DIR) / "font/word_t.");
   }

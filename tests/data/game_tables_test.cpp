@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "support/fake_platform.h"
+#include "support/shipped_texts.h"
 #include "quiz_file.h"
 
 namespace lv {
@@ -17,6 +18,8 @@ void minimalTextFiles(test::FakePlatform& p) {
   p.files["text\\staffroll.txt"] = "0\t★Staff★\n203\t*\n";
   p.files["text\\names.txt"] =
       "companion1\tアオ\ncompanion2\tベニ\ncompanion3\tミドリ\nhero\tユウ\nplate53\t甲\nplate54\t乙\n";
+  for (const char* f : {"tables.txt", "menus.txt", "battle.txt", "prices.txt"})  // the tables are checked by their names
+    p.files[std::string("text\\") + f] = test::shippedText(f);
 }
 
 struct Tables : ::testing::Test {

@@ -7,8 +7,10 @@
 #include <sstream>
 
 #include "data/game_tables.h"
+#include "field/field_tables.h"
 #include "app/startup.h"
 #include "support/fake_platform.h"
+#include "support/shipped_texts.h"
 #include "quiz_file.h"
 
 namespace lv {
@@ -37,6 +39,7 @@ TEST_F(TextTables, ScenarioCellsAndPriceLinesWithTheUnit) {
       "0-0\tＰ00：ふう、完成だ。寝よう。\r\n"
       "16-128\tＣ6終わりＣ7#Ｓ0012\n"
       "6-24\t占い師：ようこそ。\n";
+  platform.files["text\\prices.txt"] = test::shippedText("prices.txt");
   g->currencyUnit = "G";
   シナリオデータ(*g);
   EXPECT_EQ(g->scenarioText[0][0], "Ｐ00：ふう、完成だ。寝よう。");  // CR of a Windows line end dropped
@@ -113,6 +116,13 @@ TEST_F(TextTables, MalformedLinesNameTheFileAndLine) {
       {"names", names + "plate54\tF\nvillain\tG\n", "text\\names.txt line 7: unknown key \"villain\""},
       {"names", names + "plate53\tF\n", "line 6: address \"plate53\" already given on line 5"},
       {"names", names, "text\\names.txt: no line for the key \"plate54\""},
+      {"tables", "spell0\tA\n", "text\\tables.txt line 1: unknown key \"spell0\""},
+      {"tables", "item44\tA\n", "text\\tables.txt line 1: unknown key \"item44\""},
+      {"tables", "item1\tA\nitem1\tB\n", "line 2: address \"item1\" already given on line 1"},
+      {"tables", "item1\tA\n", "text\\tables.txt: no line for the key"},
+      {"menus", "roof\t屋上\nfloor\t階\n", "text\\menus.txt line 2: the text of \"floor\" must hold {0} once"},
+      {"menus", "floor\t{0}階{0}\n", "line 1: the text of \"floor\" must hold {0} once"},
+      {"menus", "quiz.count\t第{0}問#{2}問正解\n", "line 1: the text of \"quiz.count\" must hold {1} once"},
   };
   for (const Case& c : cases) {
     platform.files.clear();
@@ -123,9 +133,27 @@ TEST_F(TextTables, MalformedLinesNameTheFileAndLine) {
       if (file == "quiz") クイズデータ(s);
       if (file == "staffroll") staffRollData(s);
       if (file == "names") namesData(s);
+      if (file == "tables") tableWordsData(s);
+      if (file == "menus") fixedWordsData(s);
     });
     EXPECT_NE(message.find(c.message), std::string::npos) << c.file << ": " << c.text << "\n got: " << message;
   }
+}
+
+TEST(FillIn, HolesTakeTheirValuesOnce) {
+  struct Case {
+    const char* text;
+    std::initializer_list<std::string_view> values;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"第{0}問#{1}問正解", {"3", "2"}, "第3問#2問正解"},
+      {"{1}、{0}", {"A", "B"}, "B、A"},
+      {"{0}G", {"{1}"}, "{1}G"},         // a value is not filled in again
+      {"{2}{x}{", {"A"}, "{2}{x}{"},     // no value for it: left as written
+      {"回り込まれた・・・", {}, "回り込まれた・・・"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fillIn(c.text, c.values), c.out) << c.text;
 }
 
 TEST_F(TextTables, MissingFileIsNamed) {
@@ -134,15 +162,10 @@ TEST_F(TextTables, MissingFileIsNamed) {
 
 // The files the game ships load as start-up loads them.
 TEST_F(TextTables, ShippedFilesLoad) {
-  for (const char* name : {"scenario", "quiz", "staffroll", "names"}) {
-    std::ifstream in(std::string(LV_SOURCE_DIR) + "/content/text/" + name + ".txt", std::ios::binary);
-    ASSERT_TRUE(in) << name;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    platform.files[std::string("text\\") + name + ".txt"] = bytes.str();
-  }
+  test::addShippedTexts(platform);
   EXPECT_EQ(errorOf([](GameState& s) {
               setFixedNames(s);
+              fieldWordsData(s);
               メインデータ展開(s);
             }),
             "");

@@ -11,7 +11,9 @@
 #include "app/main_loop.h"
 #include "app/startup.h"
 #include "presentation/surfaces.h"
+#include "field/field_tables.h"
 #include "support/fake_platform.h"
+#include "support/shipped_texts.h"
 
 namespace lv {
 namespace {
@@ -28,6 +30,7 @@ struct Field {
   explicit Field(int mapNo = 4, int speedClass = 1) {
     GameState& s = *g;
     s.platform = &platform;
+    test::loadShippedWords(s, fieldWordsData);  // the signs' and chests' words
     layoutSurfaces(s);
     fillSpeedTables(s);
     s.speedClass = speedClass;

@@ -10,7 +10,9 @@
 #include "core/game_state.h"
 #include "menus/dispatcher.h"
 #include "presentation/surfaces.h"
+#include "data/text_tables.h"
 #include "support/fake_platform.h"
+#include "support/shipped_texts.h"
 
 namespace lv::test {
 
@@ -21,6 +23,7 @@ struct MenuFixture {
 
   MenuFixture() {
     g.platform = &platform;
+    loadShippedWords(g, fixedWordsData);  // the menus' words
     g.seFile[0] = "Decision.wav";
     g.seFile[1] = "select.wav";
     g.seFile[2] = "Buzzer.wav";

@@ -101,6 +101,7 @@ TEST_F(SaveFile, RoundTripRestoresTheGame) {
   auto loaded = std::make_unique<GameState>();
   loaded->platform = &platform;
   loaded->spellName[32] = "スチールフィスト";
+  loaded->texts.secretArtName = "？？？？？？？";  // the stand-in from the word files
   loaded->learnSpell[0][1] = 32;
   buildMemberSpellLists(*loaded);
   loaded->storyFlag[20] = 5;  // entries the save does not hold stay as they are

@@ -2,6 +2,8 @@
 
 #include "fixture.h"
 #include "app/startup.h"
+#include "data/text_tables.h"
+#include "support/shipped_texts.h"
 
 namespace lv::test {
 namespace {
@@ -180,6 +182,7 @@ TEST_F(Text, MessageShowsAScenarioLineWithItsArrowAndMeserClears) {
 TEST_F(Text, TheMoneyWindowShowsLabelAndAmount) {
   g.gold = 123;
   g.currencyUnit = "G";
+  test::loadShippedWords(g, fixedWordsData);
   店所持金(g);
   EXPECT_EQ(g.numText, "123");
   const int expectedTop[] = {5, 6, 7, 8}, expectedBottom[] = {9, 10, 11, 12};

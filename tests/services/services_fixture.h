@@ -12,6 +12,7 @@
 #include "app/main_loop.h"
 #include "app/startup.h"
 #include "menus/dispatcher.h"
+#include "support/shipped_texts.h"
 
 namespace lv::test {
 
@@ -33,8 +34,7 @@ inline std::string gameFile(std::string name) {
 
 struct ServicesFixture : MenuFixture {
   ServicesFixture() {
-    for (const char* f : {"scenario", "quiz", "staffroll", "names"})
-      platform.files[std::string("text\\") + f + ".txt"] = sourceFile(std::string("content/text/") + f + ".txt");
+    addShippedTexts(platform);
     fillSpeedTables(g);
     g.keyWaitNext = AfterKey::NextStep;
     setFixedNames(g);

@@ -116,20 +116,22 @@ class Rebreak(unittest.TestCase):
 
 
 class BuiltCells(unittest.TestCase):
-    def test_lines_built_in_code_lay_out_too(self):
+    def test_price_lines_lay_out_too(self):
         textcheck.problems.clear()
         with tempfile.TemporaryDirectory() as d:
-            path = Path(d) / "text_tables.cpp"
+            path = Path(d) / "prices.txt"
             path.write_text(
-                '  cell(7, 2) = "店主：宿泊は一人256" + unit + "、貸し船は一人160" + unit;\n'
-                '  cell(8, 0) = "店主：いらっしゃい、宿泊は一人256" + unit;\n', encoding="utf-8")
+                "7-2\t店主：宿泊は一人256{0}、貸し船は一人160{0}\n"
+                "8-0\t店主：いらっしゃい、宿泊は一人256{0}\n"
+                "9-9\tA\n", encoding="utf-8")
             texts = textcheck.check_built_cells(path)
         found = "\n".join(textcheck.problems)
         textcheck.problems.clear()
         self.assertIn("店主：いらっしゃい、宿泊は一人256G", texts)
-        self.assertIn("text_tables.cpp:1: 7-2: row 1 takes 24 cells", found)
+        self.assertIn("prices.txt:1: 7-2: row 1 takes 24 cells", found)
         self.assertNotIn("8-0:", found)
-        self.assertIn("the built cell 5-87 was not found", found)
+        self.assertIn("prices.txt:3: 9-9 is not a price line", found)
+        self.assertIn("the price line 5-87 is missing", found)
 
 
 class Markup(unittest.TestCase):

@@ -10,7 +10,7 @@ hiragana, katakana, letters, digits and symbols, then the kanji the game's
 texts use, then common kanji (JIS level 1) to the end of page 10. Every group
 starts on a row of its own; "＊" fills the cells left blank.
 
-usage: build_font.py OUT_DIR TEXT_DIR SRC_DIR HEX_FILE [FALLBACK_HEX_FILE]"""
+usage: build_font.py OUT_DIR TEXT_DIR HEX_FILE [FALLBACK_HEX_FILE]"""
 import pathlib
 import sys
 
@@ -127,11 +127,11 @@ def draw(cells, glyphs):
 
 
 def main(argv):
-    if len(argv) < 5:
+    if len(argv) < 4:
         sys.exit(__doc__)
-    out_dir, text_dir, src_dir, hex_file = map(pathlib.Path, argv[1:5])
-    fallback = argv[5] if len(argv) > 5 else None
-    shown = charset.shown_chars(text_dir, src_dir)
+    out_dir, text_dir, hex_file = map(pathlib.Path, argv[1:4])
+    fallback = argv[4] if len(argv) > 4 else None
+    shown = charset.data_chars(text_dir)
 
     bad = [f"{ch!r} (U+{ord(ch):04X}, {where})" for ch, where in shown.items() if not can_encode(ch)]
     if bad:

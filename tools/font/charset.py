@@ -1,8 +1,7 @@
-"""The characters the game shows: every character of the text data files and
-of the string literals in the game's sources that hold non-ASCII text.
-
-Used by the font generator (to build the table) and by the font test (to check
-that the built table holds them all)."""
+"""The characters the game shows: every character of the text data files
+(the font generator builds its table from these alone) and, for the font
+test, of the string literals in the game's sources that hold non-ASCII text,
+so that a text left in the code cannot hold a character the table lacks."""
 import pathlib
 
 # Characters of a text that are never drawn as glyphs: line ends, the tab

@@ -357,30 +357,26 @@ def check_scenario(path, fixed=FIXED):
 
 
 def check_built_cells(path):
-    """The scenario cells the game builds from fixed text and the currency
-    unit (cell(p, l) = "..." + unit + "..."; in the data code) must lay out
-    like every other line."""
-    try:
-        source = path.read_text(encoding="utf-8")
-    except OSError as e:
-        problem(path, f"cannot read: {e}")
-        return []
+    """The price lines (prices.txt: PAGE-LINE<TAB>TEXT, {0} the currency
+    unit), which the game builds into scenario cells, must lay out like every
+    other line."""
     found = {}
-    for no, line in enumerate(source.splitlines(), 1):
-        m = re.match(r"\s*cell\((\d+), (\d+)\) (\+?)= (.*);", line)
-        if not m or '"' not in m.group(4):
+    for no, (address, text) in read_table(path, 2):
+        m = re.fullmatch(r"(\d+)-(\d+)", address)
+        cell = (int(m[1]), int(m[2])) if m else None
+        if cell not in BUILT | {FORTUNE_GREETING}:
+            problem(f"{path.name}:{no}", f"{address} is not a price line")
             continue
-        parts = re.findall(r'"((?:[^"\\]|\\.)*)"|\b(unit)\b', m.group(4))
-        text = "".join("G" if unit else lit for lit, unit in parts)
-        cell = (int(m[1]), int(m[2]))
+        if cell in found:
+            problem(f"{path.name}:{no}", f"{address} given twice")
+        text = text.replace("{0}", "G")
         found[cell] = text
-        if m.group(3):  # appended to a line of the file: checked with it
+        if cell == FORTUNE_GREETING:  # appended to a line of scenario.txt: checked with it
             continue
         for msg in layout_problems(text + "Ｃ4↓"):
             problem(f"{path.name}:{no}", f"{cell[0]}-{cell[1]}: {msg}")
-    for cell in sorted(BUILT - found.keys()):
-        if cell not in ((5, 88), (6, 4), (14, 37)):  # the refusal, a named constant
-            problem(path.name, f"the built cell {cell[0]}-{cell[1]} was not found")
+    for cell in sorted((BUILT | {FORTUNE_GREETING}) - found.keys()):
+        problem(path.name, f"the price line {cell[0]}-{cell[1]} is missing")
     return list(found.values())
 
 
@@ -480,6 +476,20 @@ def check_names(path):
     return list(names.values())
 
 
+# The keyed word files of the code's words (KEY<TAB>TEXT); the game checks
+# their keys and holes at start-up, this checks the markup and the glyphs.
+WORD_FILES = ["tables.txt", "field.txt", "menus.txt", "battle.txt"]
+
+
+def check_words(path):
+    texts = []
+    for no, (key, text) in read_table(path, 2):
+        texts.append(text)
+        for msg in markup_problems(text, names_allowed=False):
+            problem(f"{path.name}:{no}", msg)
+    return texts
+
+
 def check_glyphs(texts, hexfile):
     width = {}
     for line in Path(hexfile).read_text(encoding="ascii").splitlines():
@@ -499,6 +509,7 @@ def check_glyphs(texts, hexfile):
     # A half-width glyph in a 32-pixel cell looks squeezed; only ASCII and the
     # characters of the given texts may use one.
     given = {c for t in list(FIXED.values()) + list(STAFF_CAPTIONS.values()) for c in t}
+    given |= set("αγτΤ")  # the Greek letters of the spells', items' and enemies' names
     narrow = sorted(c for c in used if width.get(ord(c)) == 8 and ord(c) > 0x7F and c not in given)
     if narrow:
         problem(hexfile, "characters with only a half-width glyph: " + " ".join(f"{c}(U+{ord(c):04X})" for c in narrow))
@@ -514,9 +525,9 @@ def main(argv):
     texts += check_quiz(d / "quiz.txt")
     texts += check_staffroll(d / "staffroll.txt")
     texts += check_names(d / "names.txt")
-    built = d.parent.parent / "src" / "data" / "text_tables.cpp"
-    if built.exists():
-        texts += check_built_cells(built)
+    for name in WORD_FILES:
+        texts += check_words(d / name)
+    texts += check_built_cells(d / "prices.txt")
     if len(argv) > 2 and Path(argv[2]).exists():
         check_glyphs(texts, argv[2])
     for p in problems:
