@@ -184,22 +184,19 @@ def main():
     rc, err = headless(probe_dir, "tick 1\nexpect gameMode == 3\nexpect menuScreen == 12\n", work)
     if "start-up failed" in err:
         check_start_up_failure(desktop_dir, probe_dir, work, err)
-        print("skipped: the runtime folder is not complete yet, so the game cannot start: " + err.strip())
-        sys.exit(77)
-    with_setup = rc == 0
+        fail("the game cannot start from the runtime folder: " + err.strip())
+    if rc != 0:
+        fail("a first start did not open the setup's speed choice: " + err.strip())
 
     # (what the step does, keys pressed on the desktop, the same in the runner's words)
-    if with_setup:
-        steps = [
-            ("the setup's speed choice", [], []),
-            ("the cursor on the middle speed", ["Down"], ["press Down"]),
-            ("the font choice", ["Return"], ["press Return"]),
-            ("the title", ["Return"], ["press Return"]),
-            ("the title's file list", ["Return"], ["press Return"]),
-        ]
-    else:
-        print("note: the setup screens are not in the game yet; checking start-up, keys and the picture")
-        steps = [("the first screen", [], []), ("after a key", ["Return"], ["press Return"])]
+    steps = [
+        ("the setup's speed choice", [], []),
+        ("the cursor on the middle speed", ["Down"], ["press Down"]),
+        ("the font choice", ["Return"], ["press Return"]),
+        ("the title", ["Return"], ["press Return"]),
+        ("the title's file list", ["Return"], ["press Return"]),
+    ]
+
 
     env = dict(os.environ, SDL_AUDIODRIVER=os.environ.get("SDL_AUDIODRIVER", "dummy"))
     log = open(os.path.join(work, "desktop.log"), "w+")
@@ -247,19 +244,18 @@ def main():
     finally:
         close_game(game, log)
 
-    if with_setup:
-        for name in SAVED_FILES:
-            d, h = os.path.join(desktop_dir, name), os.path.join(headless_dir, name)
-            if not os.path.exists(d):
-                fail("the game did not write " + name)
-            if open(d, "rb").read() != open(h, "rb").read():
-                fail("%s differs between the window and the runner" % name)
-        if not open(os.path.join(desktop_dir, "Speed."), "rb").read().startswith(b" !"):
-            fail("Speed does not hold the middle class (a blank and \"!\")")
-        first = open(os.path.join(desktop_dir, "fontcfg.txt"), "rb").read().split(b"\r\n")[0]
-        if first.decode("cp932") != "Ｌｏｒｖｅｎｄａｌｅ文字設定":
-            fail("fontcfg.txt starts with %r" % first)
-        print("ok: the settings and save files match the runner's")
+    for name in SAVED_FILES:
+        d, h = os.path.join(desktop_dir, name), os.path.join(headless_dir, name)
+        if not os.path.exists(d):
+            fail("the game did not write " + name)
+        if open(d, "rb").read() != open(h, "rb").read():
+            fail("%s differs between the window and the runner" % name)
+    if not open(os.path.join(desktop_dir, "Speed."), "rb").read().startswith(b" !"):
+        fail("Speed does not hold the middle class (a blank and \"!\")")
+    first = open(os.path.join(desktop_dir, "fontcfg.txt"), "rb").read().split(b"\r\n")[0]
+    if first.decode("cp932") != "Ｌｏｒｖｅｎｄａｌｅ文字設定":
+        fail("fontcfg.txt starts with %r" % first)
+    print("ok: the settings and save files match the runner's")
     if not args.keep:
         shutil.rmtree(work)
     print("ok")

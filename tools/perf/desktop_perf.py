@@ -37,12 +37,25 @@ import time
 
 
 # Setup (middle speed, bitmap font), then a game saved in the first town.
+# `enter` skips the new game, so the party is made what a new game makes it
+# (a hero with a name, every member at level 1): saves are checked for sense.
 PREPARE = """tick 1
 press Down
 press Return
 press Return
 enter 3 0
 until gameMode == 5 max 300
+set partySize 1
+set memberName[0] "ロル"
+set level[0] 1
+set level[1] 1
+set level[2] 1
+set level[3] 1
+set maxHp[0] 30
+set maxHp[1] 30
+set maxHp[2] 30
+set maxHp[3] 30
+set hp[0] 30
 set gameMode 3
 set menuScreen 7
 set fileCursor 0
