@@ -1,4 +1,5 @@
 // lorvendale-bot --game-dir DIR --out DIR [--seed N] [--max-ticks N] [--goal MILESTONE] [--pictures off]
+//                [--dev-resume WAYPOINT]
 // Plays the game from a first start with key presses alone, following the
 // story route, and writes what happened (run.json), the keys it pressed
 // (keys.lvs, a runner script) and a screenshot per milestone into --out.
@@ -16,6 +17,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <queue>
 #include <set>
 #include <sstream>
 #include <string>
@@ -86,6 +88,13 @@ class Player {
   }
 
   int play(long maxTicks, unsigned seed, const std::string& goal);
+  // Development only: the game folder holds the saves of an earlier honest
+  // run; the title loads save 1 and the route goes on at `waypoint`.
+  void resumeAt(std::size_t waypoint) {
+    savedAt_ = waypoint;
+    resumed_ = true;
+    wantSave_ = false;
+  }
 
   // The mode and the facing as numbers, as the dump shows them.
   int mode() const { return static_cast<int>(g_.gameMode); }
@@ -215,6 +224,7 @@ class Player {
   long healBlockedUntil_ = 0;   // no field healing tried before this tick
   int setupDowns_ = 0;
   bool titleDone_ = false;
+  bool resumed_ = false;  // a development run started from saves, not a first start
   bool pendingGrind_ = false;
   int lossStreak_ = 0, lastLossLevel_ = 0;
   int retreatMap_ = 0;
@@ -309,7 +319,9 @@ void Player::watchBattle() {
 
 int Player::play(long maxTicks, unsigned seed, const std::string& goal) {
   events_.open(out_ / "run.json", std::ios::trunc);
-  event("start", "\"seed\":" + std::to_string(seed) + ",\"goal\":" + jsonText(goal) + "," + partyJson());
+  event("start", "\"seed\":" + std::to_string(seed) + ",\"goal\":" + jsonText(goal) +
+                     (resumed_ ? ",\"development\":\"resumed from saves at waypoint " + std::to_string(savedAt_) + "\"" : "") +
+                     "," + partyJson());
   goal_ = goal;
   while (!g_.quitRequested && !goalReached_) {
     if (d_.ticks() >= maxTicks) {
@@ -376,7 +388,6 @@ void Player::onMenu() {
       return;
     case 23: d_.press("Return"); return;
     case 5:  // the title's file list: the last save, or a new game
-      titleDone_ = true;
       if (savedAt_ != std::string::npos) {
         if (g_.fileCursor == 0) {
           d_.press("Return");
@@ -385,17 +396,21 @@ void Player::onMenu() {
           resting_ = false;
           lastStepSlot_ = -1;
           shopping_ = false;
-          ++defeats_;
-          pendingGrind_ = true;
+          if (titleDone_) {  // the first load of a resumed run is no defeat
+            ++defeats_;
+            pendingGrind_ = true;
+          }
           // The save puts back every wall broken since: they may be tried again.
           wallsTried_.clear();
           wallTries_.clear();
           boatCalls_.clear();
           event("reload", "\"waypoint\":" + std::to_string(next_));
+          titleDone_ = true;
         } else {
           d_.press("Up");
         }
       } else {
+        titleDone_ = true;
         moveCursor(g_.fileCursor, 3, "Up", "Down");
       }
       return;
@@ -617,16 +632,20 @@ bool Player::isSlotCell(int x, int y) const {
 }
 
 int Player::firstMove(const std::vector<std::pair<int, int>>& goals, bool avoidSlots, bool water) const {
-  // Breadth-first from the goals back to the hero, so the answer is the
-  // hero's first step.
+  // Shortest walk from the goals back to the hero, so the answer is the
+  // hero's first step. Slot cells (doors, shops, scenes) are kept off, or,
+  // when `avoidSlots` is false, crossed only where no dearer way around
+  // exists: a shop door on an equally short way is no shortcut.
+  constexpr int kSlotCost = 200;
   const int n = lv::kGridSize - 1;
   std::vector<int>& dist = dist_;
   dist.assign(static_cast<std::size_t>(n * n), -1);
-  std::deque<std::pair<int, int>> open;
+  using Entry = std::pair<int, int>;  // (distance, cell)
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
   for (auto [x, y] : goals) {
     if (x < 0 || y < 0 || x >= n || y >= n) continue;
     dist[static_cast<std::size_t>(y * n + x)] = 0;
-    open.emplace_back(x, y);
+    open.emplace(0, y * n + x);
   }
   std::vector<char>& slotCell = slotCell_;
   slotCell.assign(static_cast<std::size_t>(n * n), 0);
@@ -635,27 +654,34 @@ int Player::firstMove(const std::vector<std::pair<int, int>>& goals, bool avoidS
     if ((x != 0 || y != 0) && x >= 0 && y >= 0 && x < n && y < n) slotCell[static_cast<std::size_t>(y * n + x)] = 1;
   }
   const int hx = g_.playerX, hy = g_.playerY;
+  const bool heroOnGrid = hx >= 0 && hy >= 0 && hx < n && hy < n;
   while (!open.empty()) {
-    auto [x, y] = open.front();
-    open.pop_front();
+    const auto [d, cell] = open.top();
+    open.pop();
+    if (d != dist[static_cast<std::size_t>(cell)]) continue;
+    const int x = cell % n, y = cell / n;
     if (x == hx && y == hy) break;
     for (int dir = 0; dir < 4; ++dir) {
       const int px = x - kDx[dir], py = y - kDy[dir];  // a cell that steps into (x, y) going dir
       if (px < 0 || py < 0 || px >= n || py >= n) continue;
-      auto& dp = dist[static_cast<std::size_t>(py * n + px)];
-      if (dp >= 0) continue;
+      const auto at = static_cast<std::size_t>(py * n + px);
       const bool hero = px == hx && py == hy;
-      if (!hero && (!walkable(px, py, water) || (avoidSlots && slotCell[static_cast<std::size_t>(py * n + px)]))) continue;
-      dp = dist[static_cast<std::size_t>(y * n + x)] + 1;
-      open.emplace_back(px, py);
+      const bool slot = !hero && slotCell[at];
+      if (!hero && (!walkable(px, py, water) || (avoidSlots && slot))) continue;
+      const int nd = d + (slot ? kSlotCost : 1);
+      if (dist[at] >= 0 && dist[at] <= nd) continue;
+      dist[at] = nd;
+      open.emplace(nd, py * n + px);
     }
   }
+  if (!heroOnGrid) return -1;
   const int here = dist[static_cast<std::size_t>(hy * n + hx)];
   if (here <= 0) return here == 0 ? 4 : -1;  // 4: already there
   for (int dir = 0; dir < 4; ++dir) {
     const int nx = hx + kDx[dir], ny = hy + kDy[dir];
     if (nx < 0 || ny < 0 || nx >= n || ny >= n) continue;
-    if (dist[static_cast<std::size_t>(ny * n + nx)] == here - 1) return dir;
+    const int there = dist[static_cast<std::size_t>(ny * n + nx)];
+    if (there >= 0 && there + 1 == here) return dir;
   }
   return -1;
 }
@@ -1205,7 +1231,9 @@ void Player::onShopGoods() {
 
 int usage(const std::string& why) {
   std::cerr << "lorvendale-bot: " << why
-            << "\nusage: lorvendale-bot --game-dir DIR --out DIR [--seed N] [--max-ticks N] [--goal MILESTONE] [--pictures off]\n";
+            << "\nusage: lorvendale-bot --game-dir DIR --out DIR [--seed N] [--max-ticks N] [--goal MILESTONE] [--pictures off]"
+               "\n       [--dev-resume WAYPOINT]   development only: DIR holds an earlier run's saves; load save 1, go on"
+               "\n                                 at WAYPOINT (flagged in run.json, refused by the playtest)\n";
   return 2;
 }
 
@@ -1218,6 +1246,7 @@ int main(int argc, char** argv) {
   long maxTicks = 20000000;
   std::string goal;
   bool pictures = true;
+  long resume = -1;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (i + 1 >= argc) return bot::usage(arg + " needs a value");
@@ -1229,6 +1258,7 @@ int main(int argc, char** argv) {
       else if (arg == "--max-ticks") maxTicks = std::stol(value);
       else if (arg == "--goal") goal = value;
       else if (arg == "--pictures") pictures = value != "off";
+      else if (arg == "--dev-resume") resume = std::stol(value);
       else return bot::usage("unknown option " + arg);
     } catch (const std::exception&) {
       return bot::usage(arg + " \"" + value + "\" is not a number");
@@ -1249,5 +1279,6 @@ int main(int argc, char** argv) {
   bot::Driver driver(*g, platform, (fs::path(outDir) / "keys.lvs").string());
   if (!pictures) driver.picturesOff();
   bot::Player player(driver, outDir, bot::readQuizBook(gameDir));
+  if (resume >= 0) player.resumeAt(static_cast<std::size_t>(resume));
   return player.play(maxTicks, seed, goal);
 }

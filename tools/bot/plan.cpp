@@ -125,7 +125,7 @@ const std::vector<Waypoint>& storyRoute() {
     {41, Act::Examine, 1, 3, nullptr},
     {41, Act::Step, 0, -1, nullptr},
     {44, Act::Step, 1, -1, "boss 6"},
-    {44, Act::Warp, 5, -1, "back to the island"},
+    {44, Act::Warp, 0, 5, "back to the island"},
     {24, Act::Step, 1, -1, nullptr},
     {25, Act::Step, 1, -1, "sealed door"},
     {46, Act::Step, 1, -1, nullptr},
