@@ -224,7 +224,8 @@ class Player {
   long healBlockedUntil_ = 0;   // no field healing tried before this tick
   int setupDowns_ = 0;
   bool titleDone_ = false;
-  bool resumed_ = false;  // a development run started from saves, not a first start
+  bool resumed_ = false;
+  bool endingSeen_ = false;  // a development run started from saves, not a first start
   bool pendingGrind_ = false;
   int lossStreak_ = 0, lastLossLevel_ = 0;
   int retreatMap_ = 0;
@@ -340,7 +341,16 @@ int Player::play(long maxTicks, unsigned seed, const std::string& goal) {
     if (!stopReason_.empty()) break;
     watchBattle();
     step();
+    // The last victory goes on to the ending and the staff roll without a
+    // field step to finish its waypoint: the staff roll's start marks it won,
+    // the program's own exit marks the staff roll done.
+    if (mode() == 7 && !endingSeen_) {
+      endingSeen_ = true;
+      next_ = route_.size() - 1;
+      milestone(route_.back().milestone);
+    }
   }
+  if (g_.quitRequested) milestone("staff roll");
   const bool finished = g_.quitRequested || goalReached_;
   std::ostringstream f;
   f << "\"finished\":" << (finished ? "true" : "false") << ",\"reason\":" << jsonText(stopReason_)
