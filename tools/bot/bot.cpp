@@ -121,7 +121,7 @@ class Player {
   bool walkable(int x, int y, bool water) const;
   bool isSlotCell(int x, int y) const;
   // The first key of a shortest walk to one of `goals`; -1 if none.
-  int firstMove(const std::vector<std::pair<int, int>>& goals, bool avoidSlots, bool water) const;
+  int firstMove(const std::vector<std::pair<int, int>>& goals, bool water) const;
   void approach(const Waypoint& w);
   void grindStep();
   bool needsRest() const;
@@ -224,8 +224,8 @@ class Player {
   long healBlockedUntil_ = 0;   // no field healing tried before this tick
   int setupDowns_ = 0;
   bool titleDone_ = false;
-  bool resumed_ = false;
-  bool endingSeen_ = false;  // a development run started from saves, not a first start
+  bool resumed_ = false;     // a development run started from saves, not a first start
+  bool endingSeen_ = false;  // the staff roll has begun
   bool pendingGrind_ = false;
   int lossStreak_ = 0, lastLossLevel_ = 0;
   int retreatMap_ = 0;
@@ -641,57 +641,55 @@ bool Player::isSlotCell(int x, int y) const {
   return false;
 }
 
-int Player::firstMove(const std::vector<std::pair<int, int>>& goals, bool avoidSlots, bool water) const {
+int Player::firstMove(const std::vector<std::pair<int, int>>& goals, bool water) const {
   // Shortest walk from the goals back to the hero, so the answer is the
-  // hero's first step. Slot cells (doors, shops, scenes) are kept off, or,
-  // when `avoidSlots` is false, crossed only where no dearer way around
-  // exists: a shop door on an equally short way is no shortcut.
-  constexpr int kSlotCost = 200;
+  // hero's first step. A slot cell on the way (a door, a shop, a scene)
+  // costs more than any detour: the walk crosses one only where there is no
+  // other way, and then as few as it can.
+  constexpr int kSlotCost = 100000;
   const int n = lv::kGridSize - 1;
+  const auto at = [n](int x, int y) { return static_cast<std::size_t>(y * n + x); };
   std::vector<int>& dist = dist_;
   dist.assign(static_cast<std::size_t>(n * n), -1);
-  using Entry = std::pair<int, int>;  // (distance, cell)
+  using Entry = std::pair<int, std::size_t>;  // (cost, cell)
   std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
   for (auto [x, y] : goals) {
     if (x < 0 || y < 0 || x >= n || y >= n) continue;
-    dist[static_cast<std::size_t>(y * n + x)] = 0;
-    open.emplace(0, y * n + x);
+    dist[at(x, y)] = 0;
+    open.emplace(0, at(x, y));
   }
   std::vector<char>& slotCell = slotCell_;
   slotCell.assign(static_cast<std::size_t>(n * n), 0);
   for (int s = 0; s < lv::kSlotCount - 1; ++s) {
     const int x = g_.slotX[s], y = g_.slotY[s];
-    if ((x != 0 || y != 0) && x >= 0 && y >= 0 && x < n && y < n) slotCell[static_cast<std::size_t>(y * n + x)] = 1;
+    if ((x != 0 || y != 0) && x >= 0 && y >= 0 && x < n && y < n) slotCell[at(x, y)] = 1;
   }
   const int hx = g_.playerX, hy = g_.playerY;
-  const bool heroOnGrid = hx >= 0 && hy >= 0 && hx < n && hy < n;
   while (!open.empty()) {
     const auto [d, cell] = open.top();
     open.pop();
-    if (d != dist[static_cast<std::size_t>(cell)]) continue;
-    const int x = cell % n, y = cell / n;
+    if (d != dist[cell]) continue;  // reached more cheaply since
+    const int x = static_cast<int>(cell % static_cast<std::size_t>(n)), y = static_cast<int>(cell / static_cast<std::size_t>(n));
     if (x == hx && y == hy) break;
     for (int dir = 0; dir < 4; ++dir) {
       const int px = x - kDx[dir], py = y - kDy[dir];  // a cell that steps into (x, y) going dir
       if (px < 0 || py < 0 || px >= n || py >= n) continue;
-      const auto at = static_cast<std::size_t>(py * n + px);
       const bool hero = px == hx && py == hy;
-      const bool slot = !hero && slotCell[at];
-      if (!hero && (!walkable(px, py, water) || (avoidSlots && slot))) continue;
-      const int nd = d + (slot ? kSlotCost : 1);
-      if (dist[at] >= 0 && dist[at] <= nd) continue;
-      dist[at] = nd;
-      open.emplace(nd, py * n + px);
+      if (!hero && !walkable(px, py, water)) continue;
+      const int cost = d + 1 + (!hero && slotCell[at(px, py)] ? kSlotCost : 0);
+      int& dp = dist[at(px, py)];
+      if (dp >= 0 && dp <= cost) continue;
+      dp = cost;
+      open.emplace(cost, at(px, py));
     }
   }
-  if (!heroOnGrid) return -1;
-  const int here = dist[static_cast<std::size_t>(hy * n + hx)];
+  const int here = dist[at(hx, hy)];
   if (here <= 0) return here == 0 ? 4 : -1;  // 4: already there
   for (int dir = 0; dir < 4; ++dir) {
     const int nx = hx + kDx[dir], ny = hy + kDy[dir];
     if (nx < 0 || ny < 0 || nx >= n || ny >= n) continue;
-    const int there = dist[static_cast<std::size_t>(ny * n + nx)];
-    if (there >= 0 && there + 1 == here) return dir;
+    const int dn = dist[at(nx, ny)];
+    if (dn >= 0 && dn + 1 == here) return dir;
   }
   return -1;
 }
@@ -891,8 +889,7 @@ void Player::onField() {
 void Player::approach(const Waypoint& w) {
   const int tx = g_.slotX[w.slot], ty = g_.slotY[w.slot];
   if (w.act == Act::Step) {
-    int dir = firstMove({{tx, ty}}, true, false);
-    if (dir < 0) dir = firstMove({{tx, ty}}, false, false);
+    int dir = firstMove({{tx, ty}}, false);
     if (dir < 0 && callBoat({{tx, ty}})) return;
     if (dir < 0 && breakWall(tx, ty)) return;
     if (dir < 0 || dir == 4) {
@@ -952,8 +949,7 @@ void Player::approach(const Waypoint& w) {
     const int sx = tx - kDx[dir], sy = ty - kDy[dir];
     if (walkable(sx, sy, false)) sides.emplace_back(sx, sy);
   }
-  int dir = firstMove(sides, true, false);
-  if (dir < 0) dir = firstMove(sides, false, false);
+  int dir = firstMove(sides, false);
   if (dir < 0 && callBoat(sides)) return;
   if (dir < 0 && breakWall(tx, ty)) return;
   if (dir < 0 || dir == 4) {
@@ -1003,8 +999,7 @@ Player::Way Player::wayTo(int map) const {
 
 bool Player::walkToSlot(int slot) {
   const int tx = g_.slotX[slot], ty = g_.slotY[slot];
-  int dir = firstMove({{tx, ty}}, true, false);
-  if (dir < 0) dir = firstMove({{tx, ty}}, false, false);
+  int dir = firstMove({{tx, ty}}, false);
   if (dir < 0 || dir == 4) return false;
   if (g_.playerX + kDx[dir] == tx && g_.playerY + kDy[dir] == ty) {
     lastStepMap_ = g_.mapNo;
@@ -1104,7 +1099,7 @@ bool Player::needsTrip() const {
 
 bool Player::callBoat(const std::vector<std::pair<int, int>>& goals) {
   if (g_.artLearned[0] != 1 || g_.boatState != 0 || boatCalls_[g_.mapNo] > 20) return false;
-  if (firstMove(goals, false, true) < 0) return false;
+  if (firstMove(goals, true) < 0) return false;
   ++boatCalls_[g_.mapNo];
   intent_ = Intent::Art;
   intentMember_ = 0;
@@ -1124,7 +1119,7 @@ bool Player::breakWall(int tx, int ty) {
     std::vector<std::pair<int, int>> sides;
     for (int dir = 0; dir < 4; ++dir)
       if (walkable(x - kDx[dir], y - kDy[dir], false)) sides.emplace_back(x - kDx[dir], y - kDy[dir]);
-    if (sides.empty() || firstMove(sides, false, false) < 0) continue;
+    if (sides.empty() || firstMove(sides, false) < 0) continue;
     const int dist = std::abs(x - tx) + std::abs(y - ty);
     const bool cracked = looksCracked(g_.tileMap[y][x]);
     if ((cracked && !bestCracked) || (cracked == bestCracked && dist < bestDist))
@@ -1149,8 +1144,7 @@ bool Player::breakWall(int tx, int ty) {
   std::vector<std::pair<int, int>> sides;
   for (int dir = 0; dir < 4; ++dir)
     if (walkable(x - kDx[dir], y - kDy[dir], false)) sides.emplace_back(x - kDx[dir], y - kDy[dir]);
-  int dir = firstMove(sides, true, false);
-  if (dir < 0) dir = firstMove(sides, false, false);
+  int dir = firstMove(sides, false);
   if (dir < 0 || dir == 4) return false;
   --wallTries_[g_.mapNo];
   d_.press(kDirKey[dir]);
