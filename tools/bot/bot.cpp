@@ -229,7 +229,7 @@ class Player {
   bool pendingGrind_ = false;
   int lossStreak_ = 0, lastLossLevel_ = 0;
   int retreatMap_ = 0;
-  bool prepared_ = false;   // trained before the crossing to the island
+  std::set<std::size_t> prepared_;  // waypoints trained for (see trainingBefore)
   int lastBossLevel_ = 0;   // the hero's level at the last boss won  // map to train on when the current one is too hard; -1 none
   int lastLostKind_ = 0;
 
@@ -845,11 +845,11 @@ void Player::onField() {
   }
   if (goShopping()) return;
   const Waypoint& w = route_[next_];
-  if (w.milestone && std::strcmp(w.milestone, "first crossing") == 0 && !prepared_) {
-    // The island has no way back but the boat and no rest: train first, on
-    // the map before, some levels above the last boss won.
-    prepared_ = true;
-    const int target = lastBossLevel_ + 5;
+  if (trainingBefore(w) > 0 && !prepared_.count(next_)) {
+    // A stretch with no rest or nothing to train on lies ahead: train first,
+    // on the map before, some levels above the last boss won.
+    prepared_.insert(next_);
+    const int target = std::min(63, (lastBossLevel_ > 0 ? lastBossLevel_ : g_.level[0]) + trainingBefore(w));
     if (target > g_.level[0]) {
       grindToLevel_ = target;
       for (std::size_t k = next_; k-- > 0;) {
@@ -1015,7 +1015,7 @@ void Player::onRest() {
   struct RestPlace {
     int map, slot, pricePerMember;
   };
-  static const RestPlace places[] = {{5, 1, 0}, {1, 0, 0}, {12, 2, 128}, {48, 1, 0}};
+  static const RestPlace places[] = {{5, 1, 0}, {1, 0, 0}, {12, 2, 128}, {48, 1, 0}, {38, 3, 450}};
   if (resting_ && d_.ticks() - restStart_ > 30000) {
     // A trip that does not end (a door that leads elsewhere, a place that
     // does not heal): give it up until a new way is known.
