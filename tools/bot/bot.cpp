@@ -181,6 +181,7 @@ class Player {
   int restTrips_ = 0;
   void learnDoor();
   std::size_t restUnknownAt_ = 0;  // doors known when no rest place could be found, +1
+  int restUnknownMap_ = 0;         // and the map it was looked for from (a warp leads elsewhere)
   // The slot to step on next to get to `map`, by the ways walked so far; -1 if unknown.
   int doorToward(int map) const { return wayTo(map).firstDoor; }
   bool walkToSlot(int slot);
@@ -773,7 +774,7 @@ void Player::onField() {
     finishWaypoint();
     return;
   }
-  const bool restKnown = restUnknownAt_ != doors_.size() + 1;
+  const bool restKnown = restUnknownAt_ != doors_.size() + 1 || restUnknownMap_ != g_.mapNo;
   if (needsRest() && !returning_ && tryFieldHeal()) return;
   if (resting_ || (needsTrip() && restKnown)) {
     onRest();
@@ -1023,6 +1024,7 @@ void Player::onRest() {
     resting_ = false;
     returning_ = false;
     restUnknownAt_ = doors_.size() + 1;
+    restUnknownMap_ = g_.mapNo;
     return;
   }
   if (!resting_) {
@@ -1081,6 +1083,7 @@ void Player::onRest() {
   // Nowhere known to rest: go on until a new way is found.
   resting_ = false;
   restUnknownAt_ = doors_.size() + 1;
+  restUnknownMap_ = g_.mapNo;
 }
 
 bool Player::partyFit() const {

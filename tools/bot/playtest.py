@@ -90,6 +90,8 @@ def run_seed(args, seed):
     subprocess.run([sys.executable, os.path.join(HERE, "report.py"), out, "--summary", summary_file],
                    capture_output=True, text=True)
     summary = json.load(open(summary_file, encoding="utf-8")) if os.path.exists(summary_file) else {"seed": seed}
+    if not args.goal and summary.get("finished") and "staff roll" not in (summary.get("milestones") or []):
+        problems.append("the program closed without the staff roll")
     summary["problems"] = problems
     return summary
 
