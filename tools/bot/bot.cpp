@@ -130,6 +130,7 @@ class Player {
   bool tryFieldHeal(double below = 0.5);
   bool tryFieldCure();
   bool useFromBag(int id, int member);
+  bool castOnField(int caster, int row, int target);
   void finishWaypoint();
 
   Driver& d_;
@@ -893,19 +894,22 @@ bool Player::tryFieldHeal(double below) {
     if (g_.ailment[c] > 1) continue;  // only the well and the poisoned may cast
     for (int spell : {7, 3, 2, 1}) {
       const int row = spellRow(c, spell);
-      if (row < 0) continue;
-      intent_ = Intent::Heal;
-      intentMember_ = c;
-      intentSpell_ = row;
-      intentTarget_ = hurt;
-      d_.press("Shift");
-      return true;
+      if (row >= 0) return castOnField(c, row, hurt);
     }
   }
   const bool encounters = g_.mapNo >= 1 && g_.mapNo <= 55 && g_.mapEncounterGroup[g_.mapNo - 1] != -1;
   const int potion = healingPotion(hurt);
   if (!(encounters || below > 0.5) || potion < 0) return false;
   return useFromBag(g_.inventory[potion], hurt);
+}
+
+bool Player::castOnField(int caster, int row, int target) {
+  intent_ = Intent::Heal;
+  intentMember_ = caster;
+  intentSpell_ = row;
+  intentTarget_ = target;
+  d_.press("Shift");
+  return true;
 }
 
 bool Player::useFromBag(int id, int member) {
@@ -924,13 +928,7 @@ bool Player::tryFieldCure() {
     if (g_.maxHp[k] <= 0 || a < 1 || a > 6) continue;
     for (int c = 0; c < std::max(1, g_.partySize); ++c) {
       const int row = g_.ailment[c] <= 1 ? spellRow(c, cureSpellFor(a)) : -1;
-      if (row < 0) continue;
-      intent_ = Intent::Heal;
-      intentMember_ = c;
-      intentSpell_ = row;
-      intentTarget_ = k;
-      d_.press("Shift");
-      return true;
+      if (row >= 0) return castOnField(c, row, k);
     }
     const int item = cureItem(a);
     if (item >= 0) return useFromBag(g_.inventory[item], k);
