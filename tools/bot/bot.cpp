@@ -1,4 +1,5 @@
 // lorvendale-bot --game-dir DIR --out DIR [--seed N] [--max-ticks N] [--goal MILESTONE] [--pictures off]
+//                [--dev-resume WAYPOINT]
 // Plays the game from a first start with key presses alone, following the
 // story route, and writes what happened (run.json), the keys it pressed
 // (keys.lvs, a runner script) and a screenshot per milestone into --out.
@@ -88,6 +89,13 @@ class Player {
   }
 
   int play(long maxTicks, unsigned seed, const std::string& goal);
+  // Development only: the game folder holds the saves of an earlier honest
+  // run; the title loads save 1 and the route goes on at `waypoint`.
+  void resumeAt(std::size_t waypoint) {
+    saves_[0] = SaveSlot{waypoint, 0, true, 0};
+    resumed_ = true;
+    wantSave_ = false;
+  }
 
   // The mode and the facing as numbers, as the dump shows them.
   int mode() const { return static_cast<int>(g_.gameMode); }
@@ -253,10 +261,12 @@ class Player {
   long healBlockedUntil_ = 0;   // no field healing tried before this tick
   int setupDowns_ = 0;
   bool titleDone_ = false;
+  bool resumed_ = false;     // a development run started from saves, not a first start
+  bool endingSeen_ = false;  // the staff roll has begun
   bool pendingGrind_ = false;
   int lossStreak_ = 0, lastLossLevel_ = 0;
   int retreatMap_ = 0;
-  bool prepared_ = false;   // trained before the crossing to the island
+  std::set<std::size_t> prepared_;  // waypoints trained for (see trainingBefore)
   int lastBossLevel_ = 0;   // the hero's level at the last boss won  // map to train on when the current one is too hard; -1 none
   int lastLostKind_ = 0;
 
@@ -349,7 +359,9 @@ void Player::watchBattle() {
 
 int Player::play(long maxTicks, unsigned seed, const std::string& goal) {
   events_.open(out_ / "run.json", std::ios::trunc);
-  event("start", "\"seed\":" + std::to_string(seed) + ",\"goal\":" + jsonText(goal) + "," + partyJson());
+  event("start", "\"seed\":" + std::to_string(seed) + ",\"goal\":" + jsonText(goal) +
+                     (resumed_ ? ",\"development\":\"resumed from saves at waypoint " + std::to_string(saves_[0].waypoint) + "\"" : "") +
+                     "," + partyJson());
   goal_ = goal;
   while (!g_.quitRequested && !goalReached_) {
     if (d_.ticks() >= maxTicks) {
@@ -368,7 +380,16 @@ int Player::play(long maxTicks, unsigned seed, const std::string& goal) {
     if (!stopReason_.empty()) break;
     watchBattle();
     step();
+    // The last victory goes on to the ending and the staff roll without a
+    // field step to finish its waypoint: the staff roll's start marks it won,
+    // the program's own exit marks the staff roll done.
+    if (mode() == 7 && !endingSeen_) {
+      endingSeen_ = true;
+      next_ = route_.size() - 1;
+      milestone(route_.back().milestone);
+    }
   }
+  if (g_.quitRequested) milestone("staff roll");
   const bool finished = g_.quitRequested || goalReached_;
   std::ostringstream f;
   f << "\"finished\":" << (finished ? "true" : "false") << ",\"reason\":" << jsonText(stopReason_)
@@ -416,7 +437,6 @@ void Player::onMenu() {
       return;
     case 23: d_.press("Return"); return;
     case 5:  // the title's file list: the last save, or a new game
-      titleDone_ = true;
       if (loadSlot_ < 0) loadSlot_ = chooseLoadSlot();
       if (loadSlot_ >= 0) {
         if (g_.fileCursor == loadSlot_) {
@@ -428,18 +448,22 @@ void Player::onMenu() {
           resting_ = false;
           lastStepSlot_ = -1;
           shopping_ = false;
-          ++defeats_;
-          pendingGrind_ = true;
+          if (titleDone_) {  // the first load of a resumed run is no defeat
+            ++defeats_;
+            pendingGrind_ = true;
+          }
           // The save puts back every wall broken since: they may be tried again.
           wallsTried_.clear();
           wallTries_.clear();
           boatCalls_.clear();
           event("reload", "\"waypoint\":" + std::to_string(next_) + ",\"slot\":" + std::to_string(loadSlot_));
           loadSlot_ = -1;
+          titleDone_ = true;
         } else {
           d_.press(g_.fileCursor > loadSlot_ ? "Up" : "Down");
         }
       } else {
+        titleDone_ = true;
         moveCursor(g_.fileCursor, 3, "Up", "Down");
       }
       return;
@@ -1067,11 +1091,11 @@ void Player::onField() {
   }
   if (goShopping()) return;
   const Waypoint& w = route_[next_];
-  if (w.milestone && std::strcmp(w.milestone, "first crossing") == 0 && !prepared_) {
-    // The island has no way back but the boat and no rest: train first, on
-    // the map before, some levels above the last boss won.
-    prepared_ = true;
-    const int target = lastBossLevel_ + 5;
+  if (trainingBefore(w) > 0 && !prepared_.count(next_)) {
+    // A stretch with no rest or nothing to train on lies ahead: train first,
+    // on the map before, some levels above the last boss won.
+    prepared_.insert(next_);
+    const int target = std::min(63, (lastBossLevel_ > 0 ? lastBossLevel_ : g_.level[0]) + trainingBefore(w));
     if (target > g_.level[0]) {
       grindToLevel_ = target;
       for (std::size_t k = next_; k-- > 0;) {
@@ -1573,7 +1597,9 @@ void Player::onShopGoods() {
 
 int usage(const std::string& why) {
   std::cerr << "lorvendale-bot: " << why
-            << "\nusage: lorvendale-bot --game-dir DIR --out DIR [--seed N] [--max-ticks N] [--goal MILESTONE] [--pictures off]\n";
+            << "\nusage: lorvendale-bot --game-dir DIR --out DIR [--seed N] [--max-ticks N] [--goal MILESTONE] [--pictures off]"
+               "\n       [--dev-resume WAYPOINT]   development only: DIR holds an earlier run's saves; load save 1, go on"
+               "\n                                 at WAYPOINT (flagged in run.json, refused by the playtest)\n";
   return 2;
 }
 
@@ -1586,6 +1612,7 @@ int main(int argc, char** argv) {
   long maxTicks = 20000000;
   std::string goal;
   bool pictures = true;
+  long resume = -1;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (i + 1 >= argc) return bot::usage(arg + " needs a value");
@@ -1597,6 +1624,7 @@ int main(int argc, char** argv) {
       else if (arg == "--max-ticks") maxTicks = std::stol(value);
       else if (arg == "--goal") goal = value;
       else if (arg == "--pictures") pictures = value != "off";
+      else if (arg == "--dev-resume") resume = std::stol(value);
       else return bot::usage("unknown option " + arg);
     } catch (const std::exception&) {
       return bot::usage(arg + " \"" + value + "\" is not a number");
@@ -1617,5 +1645,6 @@ int main(int argc, char** argv) {
   bot::Driver driver(*g, platform, (fs::path(outDir) / "keys.lvs").string());
   if (!pictures) driver.picturesOff();
   bot::Player player(driver, outDir, bot::readQuizBook(gameDir));
+  if (resume >= 0) player.resumeAt(static_cast<std::size_t>(resume));
   return player.play(maxTicks, seed, goal);
 }

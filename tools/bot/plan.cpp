@@ -125,7 +125,12 @@ const std::vector<Waypoint>& storyRoute() {
     {41, Act::Examine, 1, 3, nullptr},
     {41, Act::Step, 0, -1, nullptr},
     {44, Act::Step, 1, -1, "boss 6"},
-    {44, Act::Warp, 5, -1, "back to the island"},
+    // Back to the sky town, where the tower's first floor has foes to train on
+    // and the inn is next door, then on to the island.
+    {44, Act::Warp, 0, 8, nullptr},
+    {38, Act::Step, 2, -1, nullptr},
+    {39, Act::Step, 0, -1, nullptr},
+    {38, Act::Warp, 0, 5, "back to the island"},
     {24, Act::Step, 1, -1, nullptr},
     {25, Act::Step, 1, -1, "sealed door"},
     {46, Act::Step, 1, -1, nullptr},
@@ -144,9 +149,27 @@ const std::vector<Waypoint>& storyRoute() {
     {50, Act::Examine, 1, 3, nullptr},
     {50, Act::Step, 0, -1, nullptr},
     {53, Act::Step, 1, -1, "boss 7"},
+    // Down to the tent before the castle for a night's rest, and up again.
+    {54, Act::Step, 0, -1, nullptr},
+    {53, Act::Step, 0, -1, nullptr},
+    {50, Act::Examine, 1, 0, nullptr},
+    {50, Act::Step, 0, -1, nullptr},
+    {49, Act::Step, 0, -1, nullptr},
+    {48, Act::Step, 1, -1, nullptr},
+    {48, Act::Step, 3, -1, nullptr},
+    {49, Act::Step, 2, -1, nullptr},
+    {50, Act::Examine, 1, 3, nullptr},
+    {50, Act::Step, 0, -1, nullptr},
+    {53, Act::Step, 1, -1, nullptr},
     {54, Act::Step, 1, -1, "boss 8"},
     {54, Act::Step, 0, -1, nullptr},
     {53, Act::Step, 0, -1, nullptr},
+    {50, Act::Examine, 1, 0, nullptr},
+    {50, Act::Step, 0, -1, nullptr},
+    {49, Act::Step, 0, -1, nullptr},
+    {48, Act::Step, 1, -1, nullptr},
+    {48, Act::Step, 3, -1, nullptr},
+    {49, Act::Step, 2, -1, nullptr},
     {50, Act::Examine, 1, 4, nullptr},
     {50, Act::Step, 0, -1, nullptr},
     {55, Act::Step, 1, -1, "final battle"},
@@ -158,10 +181,20 @@ namespace {
 
 bool is(const Waypoint& w, const char* name) { return w.milestone && std::strcmp(w.milestone, name) == 0; }
 
+constexpr int kTrainingBeforeTheCastle = 6;
+
 }  // namespace
 
 bool isBossStep(const Waypoint& w) {
   return w.milestone && (std::strncmp(w.milestone, "boss", 4) == 0 || is(w, "final battle"));
+}
+
+int trainingBefore(const Waypoint& w) {
+  // The island: no way back but the boat, and no rest.
+  if (is(w, "first crossing")) return 5;
+  // The passage and the last castle: no random battles, three bosses.
+  if (is(w, "back to the island")) return kTrainingBeforeTheCastle;
+  return 0;
 }
 
 bool visiblyDone(const lv::GameState& g, const Waypoint& w) {

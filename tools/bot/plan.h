@@ -31,6 +31,11 @@ const std::vector<Waypoint>& storyRoute();
 // waypoint without a visible effect counts as done once it was acted on.
 bool visiblyDone(const lv::GameState& g, const Waypoint& w);
 
+// The levels above the last boss won that the hero should have before
+// setting out for waypoint `w` (0: none): where the way ahead has no rest,
+// or nothing to train on before the bosses that wait there.
+int trainingBefore(const Waypoint& w);
+
 // True for the waypoints that start a scripted boss battle.
 bool isBossStep(const Waypoint& w);
 
