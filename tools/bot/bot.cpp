@@ -38,6 +38,7 @@ namespace {
 using lv::GameState;
 
 constexpr int kWarpStatue = 43;
+constexpr int kPortShop = 6;
 constexpr int kDx[4] = {0, 1, 0, -1};
 constexpr int kDy[4] = {-1, 0, 1, 0};
 const char* const kDirKey[4] = {"Up", "Right", "Down", "Left"};
@@ -91,7 +92,7 @@ class Player {
   // Development only: the game folder holds the saves of an earlier honest
   // run; the title loads save 1 and the route goes on at `waypoint`.
   void resumeAt(std::size_t waypoint) {
-    savedAt_ = waypoint;
+    saves_[0] = SaveSlot{waypoint, 0, true, 0};
     resumed_ = true;
     wantSave_ = false;
   }
@@ -114,6 +115,15 @@ class Player {
   void onBattleCommand();
   void onTarget();
   void onSpellList();
+  void onBattleItems();
+  // The bag: the first slot holding `id`; the potions in it; the potion
+  // that suits `member`; the item that cures `ailment` (all -1 when none).
+  int bagSlotOf(int id) const;
+  int potionCount() const;
+  int healingPotion(int member) const;
+  int cureItem(int ailment) const;
+  // The row of `spell` in member m's list when m can cast it now, else -1.
+  int spellRow(int m, int spell) const;
   void onQuiz();
   void moveCursor(int current, int wanted, const char* less, const char* more);
 
@@ -125,7 +135,10 @@ class Player {
   void approach(const Waypoint& w);
   void grindStep();
   bool needsRest() const;
-  bool tryFieldHeal();
+  bool tryFieldHeal(double below = 0.5);
+  bool tryFieldCure();
+  bool useFromBag(int id, int member);
+  bool castOnField(int caster, int row, int target);
   void finishWaypoint();
 
   Driver& d_;
@@ -138,7 +151,23 @@ class Player {
   std::size_t next_ = 0;   // the waypoint being worked on
   bool acted_ = false;     // its key has been pressed
   int retries_ = 0;
-  std::size_t savedAt_ = std::string::npos;  // waypoint index of the last save
+  // The three save slots as the bot remembers them. A save made with the
+  // whole party nearly full is kept as the fallback until a newer one like
+  // it is made; the others take turns. A save that lost twice since it was
+  // made or last led anywhere is passed over for an older one.
+  struct SaveSlot {
+    std::size_t waypoint = std::string::npos;  // npos: never written
+    long tick = 0;
+    bool sound = false;  // the whole party stood nearly full
+    int losses = 0;      // defeats since it was loaded last without a new save
+  };
+  std::array<SaveSlot, 3> saves_{};
+  int saveSlot_ = 0;    // the slot the open save list writes
+  int loadSlot_ = -1;   // the slot the title's file list loads; -1 none
+  int loadedFrom_ = -1;  // the slot the play goes on from, until the next save
+  int chooseSaveSlot() const;
+  int chooseLoadSlot() const;
+  bool nearlyFull() const;
   bool wantSave_ = true;  // right after the opening, so that a defeat never means a new game
   int defeats_ = 0;
   int grindToLevel_ = 0;   // grind until the hero reaches this level
@@ -184,7 +213,8 @@ class Player {
   int restUnknownMap_ = 0;         // and the map it was looked for from (a warp leads elsewhere)
   // The slot to step on next to get to `map`, by the ways walked so far; -1 if unknown.
   int doorToward(int map) const { return wayTo(map).firstDoor; }
-  bool walkToSlot(int slot);
+  // One step toward a slot; `door`: the slot leads to another map (learn where).
+  bool walkToSlot(int slot, bool door = true);
   void onRest();
   // The way lies over water: call the boat with the hero's art.
   bool callBoat(const std::vector<std::pair<int, int>>& goals);
@@ -196,17 +226,23 @@ class Player {
   std::map<std::pair<int, int>, int> wallsTried_;  // times the art was used on (map, slot)
 
   // The open menu's purpose.
-  enum class Intent { None, Save, Art, Warp, Heal, Equip } intent_ = Intent::None;
-  // Bought and not yet worn: (item, member).
-  std::deque<std::pair<int, int>> toEquip_;
+  enum class Intent { None, Save, Art, Warp, Heal, Bag } intent_ = Intent::None;
+  // Items to take from the bag for a member: equipment bought and not yet
+  // worn, cures and potions to use on the field: (item, member).
+  std::deque<std::pair<int, int>> fromBag_;
+  int bagPresses_ = 0;  // keys pressed on the bag's list for its first item
   // Shops: the gold held at the last visit, by (map, slot).
   std::map<std::pair<int, int>, int> shopVisits_;
   std::set<std::pair<int, int>> statueTried_;
   std::vector<std::pair<int, int>> shoppingList_;  // (stock row, member) still to buy in the open shop
   bool shopPlanned_ = false;
+  bool portDone_ = false;  // left the port's shop: leave the port too
   bool shopping_ = false;
   int shopSlot_ = -1;
   void onShopGoods();
+  // Potions, cures and wards to buy in shop `shop` from `budget` (kept
+  // down by what is planned).
+  void planSupplies(int shop, int& budget);
   bool goShopping();
   // Gold kept for the park ticket and the boats, which come after the second boss.
   // A warp lies ahead on the route and the bag holds no statue.
@@ -218,7 +254,8 @@ class Player {
       if (g_.inventory[i] == kWarpStatue) return false;
     return true;
   }
-  int reserve() const { return g_.bossBeaten[1] == 1 ? 160 * std::max(1, g_.partySize) + 160 : 0; }
+  // (and a night at the dearest inn).
+  int reserve() const { return g_.bossBeaten[1] == 1 ? 610 * std::max(1, g_.partySize) + 160 : 0; }
   int intentMember_ = 0, intentSpell_ = 0, intentTarget_ = 0;
   int nameKeys_ = 0;
   int whoPresses_ = 0;          // keys pressed in the member choice for one intent
@@ -241,6 +278,8 @@ class Player {
   int battleTarget_ = 0;   // slot the target pointer should rest on
   int battleSpell_ = -1;   // row of the spell list, -1 none
   bool spellRefused_ = false;
+  int battleItem_ = -1;    // bag slot of the item to use, -1 none
+  bool itemRefused_ = false;
   int battles_ = 0;
 
   // Progress watch: ticks without any visible change.
@@ -322,7 +361,7 @@ void Player::watchBattle() {
 int Player::play(long maxTicks, unsigned seed, const std::string& goal) {
   events_.open(out_ / "run.json", std::ios::trunc);
   event("start", "\"seed\":" + std::to_string(seed) + ",\"goal\":" + jsonText(goal) +
-                     (resumed_ ? ",\"development\":\"resumed from saves at waypoint " + std::to_string(savedAt_) + "\"" : "") +
+                     (resumed_ ? ",\"development\":\"resumed from saves at waypoint " + std::to_string(saves_[0].waypoint) + "\"" : "") +
                      "," + partyJson());
   goal_ = goal;
   while (!g_.quitRequested && !goalReached_) {
@@ -399,10 +438,13 @@ void Player::onMenu() {
       return;
     case 23: d_.press("Return"); return;
     case 5:  // the title's file list: the last save, or a new game
-      if (savedAt_ != std::string::npos) {
-        if (g_.fileCursor == 0) {
+      if (loadSlot_ < 0) loadSlot_ = chooseLoadSlot();
+      if (loadSlot_ >= 0) {
+        if (g_.fileCursor == loadSlot_) {
           d_.press("Return");
-          next_ = savedAt_;
+          next_ = saves_[static_cast<std::size_t>(loadSlot_)].waypoint;
+          loadedFrom_ = loadSlot_;
+          ++saves_[static_cast<std::size_t>(loadSlot_)].losses;
           acted_ = false;
           resting_ = false;
           lastStepSlot_ = -1;
@@ -415,10 +457,11 @@ void Player::onMenu() {
           wallsTried_.clear();
           wallTries_.clear();
           boatCalls_.clear();
-          event("reload", "\"waypoint\":" + std::to_string(next_));
+          event("reload", "\"waypoint\":" + std::to_string(next_) + ",\"slot\":" + std::to_string(loadSlot_));
+          loadSlot_ = -1;
           titleDone_ = true;
         } else {
-          d_.press("Up");
+          d_.press(g_.fileCursor > loadSlot_ ? "Up" : "Down");
         }
       } else {
         titleDone_ = true;
@@ -434,10 +477,14 @@ void Player::onMenu() {
     case 15: onBattleCommand(); return;
     case 17: onTarget(); return;
     case 21: onSpellList(); return;
-    case 2: d_.press("Shift"); return;  // battle items: not used yet
+    case 2: onBattleItems(); return;
     case 13:  // the shop: buy, once; then leave
-      if (!shopPlanned_) moveCursor(g_.buySellCursor, 0, "Up", "Down");
-      else d_.press("Shift");
+      if (!shopPlanned_) {
+        moveCursor(g_.buySellCursor, 0, "Up", "Down");
+      } else {
+        portDone_ = g_.shopNo == kPortShop;  // the port's shop leaves to the port's choice
+        d_.press("Shift");
+      }
       return;
     case 19: onShopGoods(); return;
     case 11: {  // the warp statue's destinations
@@ -450,18 +497,21 @@ void Player::onMenu() {
       return;
     }
     case 3:
-      if ((intent_ == Intent::Equip && !toEquip_.empty()) || intent_ == Intent::Warp) {
-        const int wanted = intent_ == Intent::Warp ? kWarpStatue : toEquip_.front().first;
-        int at = -1;
-        for (int i = 0; i < 40 && at < 0; ++i)
-          if (g_.inventory[i] == wanted) at = i;
+      if ((intent_ == Intent::Bag && !fromBag_.empty()) || intent_ == Intent::Warp) {
+        const int wanted = intent_ == Intent::Warp ? kWarpStatue : fromBag_.front().first;
+        const int at = bagSlotOf(wanted);
+        if (at >= 0 && intent_ == Intent::Bag && ++bagPresses_ > 60) {  // refused: nobody needs it
+          bagPresses_ = 0;
+          fromBag_.pop_front();
+          return;
+        }
         if (at < 0 && intent_ == Intent::Warp) {
           intent_ = Intent::None;
           d_.press("Shift");
           return;
         }
         if (at < 0) {  // not in the bag (any more): forget it
-          toEquip_.pop_front();
+          fromBag_.pop_front();
           return;
         }
         if (g_.itemPage != at / 10) d_.press(g_.itemPage > at / 10 ? "Left" : "Right");
@@ -472,9 +522,21 @@ void Player::onMenu() {
       }
       return;
     case 20: onQuiz(); return;
-    case 10:  // a port: the boat ("船を借りたい") is the second choice at the first port, the first at the second
-      moveCursor(g_.serviceCursor, g_.serviceSet == 0 ? 1 : 0, "Up", "Down");
+    case 10: {
+      // A port: at the first one shopping, the boat, lodging; at the second the boat, lodging.
+      const int first = g_.serviceSet == 0 ? 1 : 0;
+      if (portDone_) {  // back from the port's shop
+        portDone_ = false;
+        d_.press("Shift");
+      } else if (resting_ && !returning_) {
+        moveCursor(g_.serviceCursor, first + 1, "Up", "Down");
+      } else if (shopping_) {
+        moveCursor(g_.serviceCursor, 0, "Up", "Down");
+      } else {
+        moveCursor(g_.serviceCursor, first, "Up", "Down");
+      }
       return;
+    }
     case 18: {
       const Waypoint& w = route_[std::min(next_, route_.size() - 1)];
       moveCursor(g_.floorCursor, w.choice >= 0 ? w.choice : g_.floorCursor, "Up", "Down");
@@ -486,7 +548,7 @@ void Player::onMenu() {
         case Intent::Art:
         case Intent::Heal: moveCursor(g_.commandCursor, 1, "Up", "Down"); return;
         case Intent::Warp:
-        case Intent::Equip: moveCursor(g_.commandCursor, 0, "Up", "Down"); return;
+        case Intent::Bag: moveCursor(g_.commandCursor, 0, "Up", "Down"); return;
         case Intent::None: d_.press("Shift"); return;
       }
       return;
@@ -497,14 +559,16 @@ void Player::onMenu() {
       return;
     case 8:
     case 9:
-      if (intent_ == Intent::Equip && !toEquip_.empty()) {
-        const int who = toEquip_.front().second;
+      if (intent_ == Intent::Bag && !fromBag_.empty()) {
+        const int who = fromBag_.front().second;
         if (g_.whoCursor == who) {
           d_.press("Return");
-          event("equip", "\"item\":" + jsonText(g_.itemName[toEquip_.front().first]) + ",\"member\":" +
+          const int id = std::clamp(fromBag_.front().first, 0, 63);
+          event(g_.itemKind[id] >= 3 ? "equip" : "use", "\"item\":" + jsonText(g_.itemName[id]) + ",\"member\":" +
                              std::to_string(who));
-          toEquip_.pop_front();
-          if (toEquip_.empty()) intent_ = Intent::None;
+          fromBag_.pop_front();
+          bagPresses_ = 0;
+          if (fromBag_.empty()) intent_ = Intent::None;
         } else {
           d_.press(g_.whoCursor > who ? "Up" : "Down");
         }
@@ -531,14 +595,19 @@ void Player::onMenu() {
       else d_.press("Shift");
       return;
     case 7:
-      if (intent_ == Intent::Save && g_.fileCursor == 0) {
+      if (intent_ == Intent::Save && g_.fileCursor == saveSlot_) {
         d_.press("Return");
         intent_ = Intent::None;
-        savedAt_ = next_;
+        SaveSlot& slot = saves_[static_cast<std::size_t>(saveSlot_)];
+        slot = SaveSlot{next_, d_.ticks(), nearlyFull(), 0};
+        // What was loaded led somewhere: its losses are forgiven.
+        if (loadedFrom_ >= 0) saves_[static_cast<std::size_t>(loadedFrom_)].losses = 0;
+        loadedFrom_ = -1;
         wantSave_ = false;
-        event("save", "\"waypoint\":" + std::to_string(next_) + "," + partyJson());
+        event("save", "\"waypoint\":" + std::to_string(next_) + ",\"slot\":" + std::to_string(saveSlot_) +
+                          ",\"sound\":" + (slot.sound ? "true" : "false") + "," + partyJson());
       } else if (intent_ == Intent::Save) {
-        d_.press("Up");
+        d_.press(g_.fileCursor > saveSlot_ ? "Up" : "Down");
       } else {
         d_.press("Shift");
       }
@@ -549,9 +618,93 @@ void Player::onMenu() {
   }
 }
 
+// The bag's recovery items by what they mend (the recovery effects): the
+// ailment an item cures, or 0 for HP; -1 for anything else.
+int itemCures(int id) {
+  switch (id) {
+    case 1: case 2: case 3: case 39: case 40: return 0;
+    case 7: return 1;
+    case 8: return 3;
+    case 10: return 5;
+    case 12: return 6;
+    default: return -1;
+  }
+}
+int itemHeals(int id) {
+  switch (id) {
+    case 1: return 16;
+    case 2: return 64;
+    case 3: return 256;
+    case 39: return 20;
+    case 40: return 32;
+    default: return 0;
+  }
+}
+// Whether item `id` cures `ailment` (1..6); the juice cures silence and
+// sleep, the health recover any ailment up to stone.
+bool itemCuresAilment(int id, int ailment) {
+  if (id == 9) return ailment == 2 || ailment == 4;
+  if (id == 11) return ailment >= 1 && ailment <= 5;
+  return ailment >= 1 && itemCures(id) == ailment;
+}
+// The cure spell for an ailment (1 poison .. 6 fallen), 0 none.
+int cureSpellFor(int ailment) {
+  static const int spell[7] = {0, 9, 13, 10, 12, 11, 14};
+  return ailment >= 1 && ailment <= 6 ? spell[ailment] : 0;
+}
+
+int Player::bagSlotOf(int id) const {
+  for (int i = 0; i < 40; ++i)
+    if (g_.inventory[i] == id) return i;
+  return -1;
+}
+
+int Player::potionCount() const {
+  int n = 0;
+  for (int i = 0; i < 40; ++i) n += itemHeals(g_.inventory[i]) > 0 ? 1 : 0;
+  return n;
+}
+
+int Player::healingPotion(int member) const {
+  // The smallest potion that fills the gap, else the biggest there is.
+  const int gap = g_.maxHp[member] - g_.hp[member];
+  int best = -1;
+  for (int i = 0; i < 40; ++i) {
+    const int heal = itemHeals(g_.inventory[i]);
+    if (heal <= 0) continue;
+    if (best < 0) {
+      best = i;
+      continue;
+    }
+    const int have = itemHeals(g_.inventory[best]);
+    const bool fills = heal >= gap, haveFills = have >= gap;
+    if ((fills && (!haveFills || heal < have)) || (!fills && !haveFills && heal > have)) best = i;
+  }
+  return best;
+}
+
+int Player::cureItem(int ailment) const {
+  // The plain cure first; the ones that cure more are kept for when nothing else does.
+  int best = -1;
+  for (int i = 0; i < 40; ++i) {
+    const int id = g_.inventory[i];
+    if (!itemCuresAilment(id, ailment)) continue;
+    if (best < 0 || (itemCures(g_.inventory[best]) != ailment && itemCures(id) == ailment)) best = i;
+  }
+  return best;
+}
+
+int Player::spellRow(int m, int spell) const {
+  if (g_.ailment[m] == 2) return -1;  // silenced
+  for (int k = 0; k < g_.spellCount[m] && k < 9; ++k)
+    if (g_.memberSpellId[m][k] == spell && g_.memberSpellCost[m][k] <= g_.mp[m]) return k;
+  return -1;
+}
+
 void Player::onBattleCommand() {
   const int m = std::clamp(g_.actor - 1, 0, 3);
   ++battle_.turns;
+  const bool boss = g_.battleNo != 0;
   // Who is hurt most, and what the actor can cast.
   const auto [hurt, worst] = mostHurt();
   int foe = -1;
@@ -562,28 +715,83 @@ void Player::onBattleCommand() {
     const int id = g_.memberSpellId[m][k];
     const int cost = g_.memberSpellCost[m][k];
     if (cost > g_.mp[m]) continue;
-    if (id >= 1 && id <= 6 && (heal < 0 || cost > g_.memberSpellCost[m][heal])) heal = k;
+    if (((id >= 1 && id <= 8)) && (heal < 0 || cost > g_.memberSpellCost[m][heal])) heal = k;
     const bool damage = id == 15 || id == 16 || id == 17 || id == 18 || id == 19 || id == 20 || id == 21 ||
                         id == 22 || (id == 32 && g_.artLearned[1] == 1);
     if (damage && (strike < 0 || cost > g_.memberSpellCost[m][strike])) strike = k;
   }
   const bool silenced = g_.ailment[m] == 2;
+  if (silenced) heal = strike = -1;
   battleSpell_ = -1;
-  if (!spellRefused_ && !silenced && hurt >= 0 && worst < 0.4 && heal >= 0) {
+  battleItem_ = -1;
+  // A member who cannot act (asleep, paralysed, stone, fallen) or who is
+  // poisoned, the worst first: fallen, stone, paralysis, sleep, poison, silence.
+  int sick = -1, sickAilment = 0;
+  static const int order[] = {6, 5, 3, 4, 1, 2};
+  for (int a : order) {
+    for (int k = 0; k < std::max(1, g_.partySize) && sick < 0; ++k)
+      if (g_.maxHp[k] > 0 && g_.ailment[k] == a && (a != 2 || g_.spellCount[k] > 0)) sick = k, sickAilment = a;
+    if (sick >= 0) break;
+  }
+  // Items are for boss battles, and for random ones while the bag holds
+  // more than one potion a member.
+  const bool items = !itemRefused_ && (boss || potionCount() > std::max(1, g_.partySize));
+  const int cureSpell = sick >= 0 ? spellRow(m, cureSpellFor(sickAilment)) : -1;
+  const int cureBag = sick >= 0 && items && (boss || sickAilment != 1) ? cureItem(sickAilment) : -1;
+  const double low = boss ? 0.5 : 0.4;
+  if (!spellRefused_ && hurt >= 0 && worst < low && heal >= 0) {
     battleSpell_ = heal;
     battleTarget_ = hurt;
-  } else if (!spellRefused_ && !silenced && g_.battleNo != 0 && strike >= 0 && foe >= 0) {
+  } else if (sick >= 0 && sickAilment == 6 && boss && !spellRefused_ && cureSpell >= 0) {
+    battleSpell_ = cureSpell;
+    battleTarget_ = sick;
+  } else if (sick >= 0 && sickAilment == 6 && boss && cureBag >= 0) {
+    battleItem_ = cureBag;
+    battleTarget_ = sick;
+  } else if (hurt >= 0 && worst < low && items && healingPotion(hurt) >= 0) {
+    battleItem_ = healingPotion(hurt);
+    battleTarget_ = hurt;
+  } else if (sick >= 0 && sickAilment != 6 && !spellRefused_ && cureSpell >= 0) {
+    battleSpell_ = cureSpell;
+    battleTarget_ = sick;
+  } else if (sick >= 0 && sickAilment != 6 && cureBag >= 0) {
+    battleItem_ = cureBag;
+    battleTarget_ = sick;
+  } else if (!spellRefused_ && boss && strike >= 0 && foe >= 0) {
     battleSpell_ = strike;
     battleTarget_ = foe;
   }
   spellRefused_ = false;
+  itemRefused_ = false;
   // Losing a random battle: the hero nearly down and nobody able to heal.
-  const bool losing = g_.battleNo == 0 && worst < 0.4 && heal < 0;
-  const char* key = battleSpell_ >= 0 ? "Left" : losing ? "Down" : "Right";
-  if (battleSpell_ < 0 && !losing) battleTarget_ = std::max(foe, 0);
-  const int wanted = battleSpell_ >= 0 ? 4 : losing ? 3 : 2;
-  if (g_.battleCommand != wanted) d_.press(key);
+  const bool losing = !boss && worst < 0.4 && heal < 0 && battleItem_ < 0;
+  const bool acting = battleSpell_ >= 0 || battleItem_ >= 0;
+  if (!acting && !losing) battleTarget_ = std::max(foe, 0);
+  const int wanted = battleItem_ >= 0 ? 1 : battleSpell_ >= 0 ? 4 : losing ? 3 : 2;
+  static const char* const keyOf[] = {"", "Up", "Right", "Down", "Left"};
+  if (g_.battleCommand != wanted) d_.press(keyOf[wanted]);
   if (g_.menuScreen == 15) d_.press("Return");
+}
+
+void Player::onBattleItems() {
+  if (battleItem_ < 0) {
+    d_.press("Shift");
+    return;
+  }
+  if (g_.itemPage != battleItem_ / 10) {
+    d_.press(g_.itemPage > battleItem_ / 10 ? "Left" : "Right");
+    return;
+  }
+  if (g_.itemRow != battleItem_ % 10) {
+    d_.press(g_.itemRow > battleItem_ % 10 ? "Up" : "Down");
+    return;
+  }
+  d_.press("Return");
+  if (mode() == 3 && g_.menuScreen == 2) {  // refused: back to the cross
+    itemRefused_ = true;
+    battleItem_ = -1;
+    d_.press("Shift");
+  }
 }
 
 void Player::onTarget() {
@@ -701,23 +909,54 @@ bool Player::needsRest() const {
   return false;
 }
 
-bool Player::tryFieldHeal() {
-  // The most hurt member, healed by whoever has the biggest recovery spell in reach.
+bool Player::tryFieldHeal(double below) {
+  // The most hurt member, healed by whoever has the biggest recovery spell
+  // in reach; in a place with encounters, or before a boss, a potion when
+  // nobody can.
   const auto [hurt, worst] = mostHurt();
-  if (hurt < 0 || worst >= 0.5 || d_.ticks() < healBlockedUntil_) return false;
+  if (hurt < 0 || worst >= below || d_.ticks() < healBlockedUntil_) return false;
   for (int c = 0; c < std::max(1, g_.partySize); ++c) {
-    if (!standing(g_.ailment[c]) || g_.ailment[c] == 2) continue;
-    for (int k = 0; k < g_.spellCount[c] && k < 9; ++k) {
-      const int id = g_.memberSpellId[c][k];
-      if (id >= 1 && id <= 3 && g_.memberSpellCost[c][k] <= g_.mp[c]) {
-        intent_ = Intent::Heal;
-        intentMember_ = c;
-        intentSpell_ = k;
-        intentTarget_ = hurt;
-        d_.press("Shift");
-        return true;
-      }
+    if (g_.ailment[c] > 1) continue;  // only the well and the poisoned may cast
+    for (int spell : {7, 3, 2, 1}) {
+      const int row = spellRow(c, spell);
+      if (row >= 0) return castOnField(c, row, hurt);
     }
+  }
+  const bool encounters = g_.mapNo >= 1 && g_.mapNo <= 55 && g_.mapEncounterGroup[g_.mapNo - 1] != -1;
+  const int potion = healingPotion(hurt);
+  if (!(encounters || below > 0.5) || potion < 0) return false;
+  return useFromBag(g_.inventory[potion], hurt);
+}
+
+bool Player::castOnField(int caster, int row, int target) {
+  intent_ = Intent::Heal;
+  intentMember_ = caster;
+  intentSpell_ = row;
+  intentTarget_ = target;
+  d_.press("Shift");
+  return true;
+}
+
+bool Player::useFromBag(int id, int member) {
+  fromBag_.emplace_back(id, member);
+  intent_ = Intent::Bag;
+  d_.press("Shift");
+  return true;
+}
+
+bool Player::tryFieldCure() {
+  // Ailments stay after a battle: a cure spell where someone can cast it,
+  // else the bag's cure.
+  if (d_.ticks() < healBlockedUntil_) return false;
+  for (int k = 0; k < std::max(1, g_.partySize); ++k) {
+    const int a = g_.ailment[k];
+    if (g_.maxHp[k] <= 0 || a < 1 || a > 6) continue;
+    for (int c = 0; c < std::max(1, g_.partySize); ++c) {
+      const int row = g_.ailment[c] <= 1 ? spellRow(c, cureSpellFor(a)) : -1;
+      if (row >= 0) return castOnField(c, row, k);
+    }
+    const int item = cureItem(a);
+    if (item >= 0) return useFromBag(g_.inventory[item], k);
   }
   return false;
 }
@@ -775,15 +1014,22 @@ void Player::onField() {
     return;
   }
   const bool restKnown = restUnknownAt_ != doors_.size() + 1 || restUnknownMap_ != g_.mapNo;
-  if (needsRest() && !returning_ && tryFieldHeal()) return;
+  // Mended on the spot where the spells and the bag allow; before a boss up to nearly full.
+  const bool bossAhead = isBossStep(route_[next_]) && route_[next_].map == g_.mapNo;
+  if (intent_ == Intent::None && fromBag_.empty() && !returning_ &&
+      (tryFieldCure() || (needsRest() && tryFieldHeal()) || (bossAhead && tryFieldHeal(0.9))))
+    return;
   if (resting_ || (needsTrip() && restKnown)) {
     onRest();
     return;
   }
   if (intent_ != Intent::None) return;
   const bool encounters = g_.mapNo >= 1 && g_.mapNo <= 55 && g_.mapEncounterGroup[g_.mapNo - 1] != -1;
-  if (wantSave_ && partyFit()) {
+  // In a place with encounters only nearly full: a save at half HP deep in a
+  // dungeon can be a trap that every reload falls into again.
+  if (wantSave_ && (encounters ? nearlyFull() : partyFit())) {
     intent_ = Intent::Save;
+    saveSlot_ = chooseSaveSlot();
     d_.press("Shift");
     return;
   }
@@ -817,7 +1063,7 @@ void Player::onField() {
     }
     // Keep each level gained: a defeat later in the training (or on a rest
     // trip) would otherwise take the training back with it.
-    if (g_.level[0] > grindSavedLevel_ && partyFit()) {
+    if (g_.level[0] > grindSavedLevel_ && nearlyFull()) {
       grindSavedLevel_ = g_.level[0];
       wantSave_ = true;
       return;
@@ -839,8 +1085,8 @@ void Player::onField() {
     wantSave_ = true;
     return;
   }
-  if (!toEquip_.empty()) {
-    intent_ = Intent::Equip;
+  if (!fromBag_.empty()) {
+    intent_ = Intent::Bag;
     d_.press("Shift");
     return;
   }
@@ -998,11 +1244,11 @@ Player::Way Player::wayTo(int map) const {
   return Way{};
 }
 
-bool Player::walkToSlot(int slot) {
+bool Player::walkToSlot(int slot, bool door) {
   const int tx = g_.slotX[slot], ty = g_.slotY[slot];
   int dir = firstMove({{tx, ty}}, false);
   if (dir < 0 || dir == 4) return false;
-  if (g_.playerX + kDx[dir] == tx && g_.playerY + kDy[dir] == ty) {
+  if (door && g_.playerX + kDx[dir] == tx && g_.playerY + kDy[dir] == ty) {
     lastStepMap_ = g_.mapNo;
     lastStepSlot_ = slot;
   }
@@ -1016,7 +1262,9 @@ void Player::onRest() {
   struct RestPlace {
     int map, slot, pricePerMember;
   };
-  static const RestPlace places[] = {{5, 1, 0}, {1, 0, 0}, {12, 2, 128}, {48, 1, 0}, {38, 3, 450}};
+  // (The ports' lodgings are a choice at the port: the island's is its only bed.)
+  static const RestPlace places[] = {{5, 1, 0},     {1, 0, 0},     {12, 2, 128}, {48, 1, 0},
+                                     {24, 0, 256},  {23, 2, 256},  {38, 3, 450}};
   if (resting_ && d_.ticks() - restStart_ > 30000) {
     // A trip that does not end (a door that leads elsewhere, a place that
     // does not heal): give it up until a new way is known.
@@ -1068,7 +1316,7 @@ void Player::onRest() {
   for (const RestPlace& p : places) {
     if (g_.gold < p.pricePerMember * std::max(1, g_.partySize)) continue;
     if (g_.mapNo == p.map) {
-      if (!walkToSlot(p.slot)) stopReason_ = "cannot reach the rest place on map " + std::to_string(p.map);
+      if (!walkToSlot(p.slot, false)) stopReason_ = "cannot reach the rest place on map " + std::to_string(p.map);
       return;
     }
     const int hops = hopsTo(p.map);
@@ -1084,6 +1332,46 @@ void Player::onRest() {
   resting_ = false;
   restUnknownAt_ = doors_.size() + 1;
   restUnknownMap_ = g_.mapNo;
+}
+
+bool Player::nearlyFull() const {
+  for (int m = 0; m < std::max(1, g_.partySize); ++m)
+    if (g_.maxHp[m] > 0 && (!standing(g_.ailment[m]) || g_.hp[m] * 10 < g_.maxHp[m] * 9)) return false;
+  return true;
+}
+
+int Player::chooseSaveSlot() const {
+  // Never over the newest sound save; an empty slot first, else the one
+  // written longest ago.
+  int keep = -1;
+  for (int k = 0; k < 3; ++k)
+    if (saves_[k].sound && (keep < 0 || saves_[k].tick > saves_[keep].tick)) keep = k;
+  int best = -1;
+  for (int k = 0; k < 3; ++k) {
+    if (k == keep) continue;
+    if (saves_[k].waypoint == std::string::npos) return k;  // an empty slot first
+    if (best < 0 || saves_[k].tick < saves_[best].tick) best = k;
+  }
+  return best;
+}
+
+int Player::chooseLoadSlot() const {
+  // The newest save that has not lost twice in a row; failing that the one
+  // that lost least.
+  int best = -1;
+  for (int k = 0; k < 3; ++k) {
+    const SaveSlot& s = saves_[k];
+    if (s.waypoint == std::string::npos || s.losses >= 2) continue;
+    if (best < 0 || s.tick > saves_[best].tick) best = k;
+  }
+  if (best >= 0) return best;
+  for (int k = 0; k < 3; ++k) {
+    const SaveSlot& s = saves_[k];
+    if (s.waypoint == std::string::npos) continue;
+    if (best < 0 || s.losses < saves_[best].losses || (s.losses == saves_[best].losses && s.tick > saves_[best].tick))
+      best = k;
+  }
+  return best;
 }
 
 bool Player::partyFit() const {
@@ -1156,9 +1444,9 @@ bool Player::breakWall(int tx, int ty) {
 
 // The shops the route passes: (map, slot to step on).
 bool Player::goShopping() {
-  static const std::pair<int, int> shops[] = {{3, 2}, {12, 4}, {38, 9}, {3, 4}, {12, 5}, {38, 5}};
+  static const std::pair<int, int> shops[] = {{3, 2}, {12, 4}, {38, 9}, {3, 4}, {12, 5}, {38, 5}, {23, 2}};
   if (shopping_) {
-    if (!walkToSlot(shopSlot_)) shopping_ = false;
+    if (!walkToSlot(shopSlot_, false)) shopping_ = false;
     return true;
   }
   if (route_[next_].map != g_.mapNo) return false;
@@ -1175,10 +1463,83 @@ bool Player::goShopping() {
     shopSlot_ = slot;
     shopPlanned_ = false;
     event("shop", "\"slot\":" + std::to_string(slot) + "," + partyJson());
-    if (!walkToSlot(slot)) shopping_ = false;
+    if (!walkToSlot(slot, false)) shopping_ = false;
     return true;
   }
   return false;
+}
+
+// How much an accessory wards off (the ailments it keeps away).
+int wardRank(int item) {
+  switch (item) {
+    case 38: return 5;  // everything, stone too
+    case 37: return 4;  // poison, silence, paralysis, sleep
+    case 35: return 2;  // silence, sleep
+    case 36: return 1;  // paralysis
+    default: return 0;
+  }
+}
+
+void Player::planSupplies(int shop, int& budget) {
+  // The row of an item in this shop's list, -1 if it has none.
+  const auto rowOf = [&](int id) {
+    for (int k = 0; k < g_.stockCount[shop] && k <= 10; ++k)
+      if (g_.stock[shop][k] == id) return k;
+    return -1;
+  };
+  int free = 0;
+  for (int i = 0; i < 40; ++i) free += g_.inventory[i] == 0 ? 1 : 0;
+  free -= 4;  // room for the chests ahead
+  const auto countOf = [&](int id) {
+    int n = 0;
+    for (int i = 0; i < 40; ++i) n += g_.inventory[i] == id ? 1 : 0;
+    return n;
+  };
+  const auto buy = [&](int id, int want) {
+    const int row = rowOf(id);
+    if (row < 0) return;
+    for (int have = countOf(id); have < want && free > 0 && g_.itemPrice[id] <= budget; ++have, --free) {
+      budget -= g_.itemPrice[id];
+      shoppingList_.emplace_back(row, -1);
+    }
+  };
+  const int party = std::max(1, g_.partySize);
+  // Potions: the strongest on sale whose heal the party's HP is worth, two a member.
+  int biggestHp = 0;
+  for (int m = 0; m < party; ++m) biggestHp = std::max(biggestHp, g_.maxHp[m]);
+  for (int id : {3, 2, 1}) {
+    if (rowOf(id) < 0 || (id == 3 && biggestHp < 250) || (id == 2 && biggestHp < 80 && rowOf(1) >= 0)) continue;
+    int stronger = 0;
+    for (int i = 0; i < 40; ++i) stronger += itemHeals(g_.inventory[i]) >= itemHeals(id) ? 1 : 0;
+    buy(id, countOf(id) + 2 * party - stronger);
+    break;
+  }
+  // Cures of the ailments that foes give from the island on.
+  buy(7, 2);
+  buy(8, 2);
+  buy(9, 1);
+  // Wards: for each member the accessory that wards off most, when it beats theirs.
+  for (int m = 0; m < party; ++m) {
+    const int have = wardRank(g_.accessoryItem[std::clamp(g_.accessoryId[m], 0, 32)]);
+    int bestRow = -1;
+    for (int k = 0; k < g_.stockCount[shop] && k <= 10; ++k) {
+      const int id = std::clamp(g_.stock[shop][k], 0, 63);
+      if (g_.itemKind[id] == 5 && wardRank(id) > have && g_.itemPrice[id] <= budget &&
+          (bestRow < 0 || wardRank(id) > wardRank(g_.stock[shop][bestRow])))
+        bestRow = k;
+    }
+    if (bestRow >= 0 && free > 0) {
+      budget -= g_.itemPrice[std::clamp(g_.stock[shop][bestRow], 0, 63)];
+      --free;
+      shoppingList_.emplace_back(bestRow, m);
+    }
+  }
+  // The dear cures, for the bosses that turn to stone and fell.
+  if (budget > 30000) {
+    buy(10, 2);
+    buy(11, 2);
+    buy(12, 2);
+  }
 }
 
 void Player::onShopGoods() {
@@ -1211,6 +1572,7 @@ void Player::onShopGoods() {
         }
       }
     }
+    planSupplies(shop, budget);
   }
   if (shoppingList_.empty() && needStatue()) {
     for (int k = 0; k < g_.stockCount[shop] && k <= 10; ++k)
@@ -1231,7 +1593,7 @@ void Player::onShopGoods() {
   if (g_.gold < before) {
     event("buy", "\"item\":" + jsonText(g_.itemName[id]) + ",\"price\":" + std::to_string(before - g_.gold) +
                      ",\"member\":" + std::to_string(member));
-    if (member >= 0) toEquip_.emplace_back(id, member);
+    if (member >= 0) fromBag_.emplace_back(id, member);
   }
   shoppingList_.erase(shoppingList_.begin());
 }
