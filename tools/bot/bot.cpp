@@ -189,7 +189,12 @@ class Player {
   struct Way {
     int hops = -1;       // doors to go through; -1: no known way
     int firstDoor = -1;  // the slot to step on first
+    int floor = -1;      // on an elevator: the panel's row to choose first, -1 none
   };
+  // One step on the way to `map` by the ways known (riding an elevator
+  // where it is one); false if there is none.
+  bool goToward(int map);
+  int elevatorFloor_ = -1;  // the row the open floor panel is to take, -1: the waypoint's
   Way wayTo(int map) const;
   int hopsTo(int map) const { return wayTo(map).hops; }
   // Someone has fallen or is nearly down, and no spell can mend it.
@@ -537,9 +542,11 @@ void Player::onMenu() {
       }
       return;
     }
-    case 18: {
+    case 18: {  // an elevator's floors: the row a trip chose, else the waypoint's
       const Waypoint& w = route_[std::min(next_, route_.size() - 1)];
-      moveCursor(g_.floorCursor, w.choice >= 0 ? w.choice : g_.floorCursor, "Up", "Down");
+      const int row = elevatorFloor_ >= 0 ? elevatorFloor_ : w.choice >= 0 ? w.choice : g_.floorCursor;
+      if (g_.floorCursor == row) elevatorFloor_ = -1;
+      moveCursor(g_.floorCursor, row, "Up", "Down");
       return;
     }
     case 1:
@@ -1050,8 +1057,7 @@ void Player::onField() {
     if (retreatMap_ == 0) retreatMap_ = -1;
   }
   if (grindToLevel_ > g_.level[0] && retreatMap_ > 0 && g_.mapNo != retreatMap_) {
-    const int door = doorToward(retreatMap_);
-    if (door >= 0 && walkToSlot(door)) return;
+    if (goToward(retreatMap_)) return;
     retreatMap_ = -1;
   }
   if (grindToLevel_ > g_.level[0] && encounters) {
@@ -1114,8 +1120,7 @@ void Player::onField() {
   if (g_.mapNo != w.map) {
     // Away from the route (training, a rest): back by the ways known.
     if (grindToLevel_ == 0) {
-      const int door = doorToward(w.map);
-      if (door >= 0 && walkToSlot(door)) return;
+      if (goToward(w.map)) return;
     }
     // Something took us elsewhere (a scene's end, a reload): pick up the
     // route where it goes on from this map.
@@ -1228,20 +1233,57 @@ void Player::learnDoor() {
 }
 
 Player::Way Player::wayTo(int map) const {
-  // Breadth-first over the maps, remembering the first door taken.
-  std::map<int, Way> ways{{g_.mapNo, Way{0, -1}}};
+  // Breadth-first over the maps, remembering the first door taken. An
+  // elevator's door leads to every floor its panel takes now, whatever the
+  // door led to when it was last walked through.
+  std::map<int, Way> ways{{g_.mapNo, Way{0, -1, -1}}};
   std::deque<int> open{g_.mapNo};
+  const auto reach = [&](int m, int to, int door, int floor) {
+    if (ways.count(to)) return;
+    const Way& at = ways[m];
+    ways[to] = m == g_.mapNo ? Way{1, door, floor} : Way{at.hops + 1, at.firstDoor, at.floor};
+    open.push_back(to);
+  };
   while (!open.empty()) {
     const int m = open.front();
     open.pop_front();
     if (m == map) return ways[m];
-    for (const auto& [from, to] : doors_) {
-      if (from.first != m || ways.count(to)) continue;
-      ways[to] = Way{ways[m].hops + 1, m == g_.mapNo ? from.second : ways[m].firstDoor};
-      open.push_back(to);
+    if (const Elevator* e = elevatorOn(m)) {
+      for (int row = 0; row < 5; ++row)
+        if (floorOpen(g_, *e, row) || (row == floorAt(g_, *e) && e->floors[row] != 0))
+          reach(m, e->floors[row], e->door, row == floorAt(g_, *e) ? -1 : row);
+      continue;
     }
+    for (const auto& [from, to] : doors_)
+      if (from.first == m) reach(m, to, from.second, -1);
   }
   return Way{};
+}
+
+bool Player::goToward(int map) {
+  const Way way = wayTo(map);
+  if (way.hops < 0 || way.firstDoor < 0) return false;
+  if (way.floor < 0) return walkToSlot(way.firstDoor);
+  // Call the car to the floor first: face the panel and press Enter.
+  const Elevator& e = *elevatorOn(g_.mapNo);
+  const int tx = g_.slotX[e.panel], ty = g_.slotY[e.panel];
+  for (int dir = 0; dir < 4; ++dir) {
+    if (g_.playerX + kDx[dir] != tx || g_.playerY + kDy[dir] != ty) continue;
+    if (facing() != dir) {
+      d_.press(kDirKey[dir]);
+    } else {
+      elevatorFloor_ = way.floor;
+      d_.press("Return");
+    }
+    return true;
+  }
+  std::vector<std::pair<int, int>> sides;
+  for (int dir = 0; dir < 4; ++dir)
+    if (walkable(tx - kDx[dir], ty - kDy[dir], false)) sides.emplace_back(tx - kDx[dir], ty - kDy[dir]);
+  const int dir = firstMove(sides, false);
+  if (dir < 0 || dir == 4) return false;
+  d_.press(kDirKey[dir]);
+  return true;
 }
 
 bool Player::walkToSlot(int slot, bool door) {
@@ -1297,8 +1339,7 @@ void Player::onRest() {
       event("rested", partyJson());
       return;
     }
-    const int door = doorToward(back);
-    if (door >= 0 && walkToSlot(door)) return;
+    if (goToward(back)) return;
     // That map cannot be reached from here (a door that leads elsewhere now):
     // pick the route up at the next waypoint on a map the bot can get to.
     for (std::size_t k = next_ + 1; k < route_.size() && k < next_ + 12; ++k) {
@@ -1312,7 +1353,7 @@ void Player::onRest() {
     return;
   }
   // The nearest rest place the purse allows, by doors to go through.
-  int bestDoor = -2, bestHops = 1 << 30;
+  int bestMap = -1, bestHops = 1 << 30;
   for (const RestPlace& p : places) {
     if (g_.gold < p.pricePerMember * std::max(1, g_.partySize)) continue;
     if (g_.mapNo == p.map) {
@@ -1324,10 +1365,10 @@ void Player::onRest() {
     const Waypoint& ahead = route_[next_];
     const int door = doorToward(p.map);
     if (isBossStep(ahead) && ahead.map == g_.mapNo && ahead.slot == door) continue;
-    if (hops >= 0 && hops < bestHops) bestHops = hops, bestDoor = door;
+    if (hops >= 0 && hops < bestHops) bestHops = hops, bestMap = p.map;
   }
   // (A door out of reach, as the boat's landing is from the island, is no way.)
-  if (bestDoor >= 0 && walkToSlot(bestDoor)) return;
+  if (bestMap >= 0 && goToward(bestMap)) return;
   // Nowhere known to rest: go on until a new way is found.
   resting_ = false;
   restUnknownAt_ = doors_.size() + 1;

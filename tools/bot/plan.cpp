@@ -232,6 +232,29 @@ bool visiblyDone(const lv::GameState& g, const Waypoint& w) {
   return true;
 }
 
+const Elevator* elevatorOn(int map) {
+  static const Elevator elevators[] = {
+    {41, 1, 0, {39, 42, 43, 44, 0}},  // the harpy tower, 1F-4F
+    {50, 1, 0, {49, 51, 52, 53, 55}},  // the last castle, 1F-4F and the roof
+  };
+  for (const Elevator& e : elevators)
+    if (e.map == map) return &e;
+  return nullptr;
+}
+
+bool floorOpen(const lv::GameState& g, const Elevator& e, int row) {
+  if (row < 0 || row > 4 || e.floors[row] == 0) return false;
+  if (e.map == 41) return g.mapSwitch[4] == 1;  // no power, no ride
+  switch (row) {
+    case 2: return g.questFlag[2] == 1;
+    case 3: return g.questFlag[3] == 1;
+    case 4: return g.bossBeaten[7] == 1;
+    default: return true;
+  }
+}
+
+int floorAt(const lv::GameState& g, const Elevator& e) { return g.mapSwitch[e.map == 41 ? 5 : 9]; }
+
 bool looksCracked(int tile) {
   constexpr int kCrackedRuinWall = 55, kCrackedTowerWall = 76;
   return tile == kCrackedRuinWall || tile == kCrackedTowerWall;

@@ -39,6 +39,18 @@ int trainingBefore(const Waypoint& w);
 // True for the waypoints that start a scripted boss battle.
 bool isBossStep(const Waypoint& w);
 
+// An elevator: a panel to examine, a floor row to choose, a door to step on;
+// the door leads to the map of the floor the car stands at.
+struct Elevator {
+  int map, panel, door;
+  int floors[5];  // the map of each row of the panel; 0: no such row
+};
+// The elevator on `map`, or nullptr.
+const Elevator* elevatorOn(int map);
+// Whether the panel takes row `row` now, and the row the car stands at.
+bool floorOpen(const lv::GameState& g, const Elevator& e, int row);
+int floorAt(const lv::GameState& g, const Elevator& e);
+
 // Whether a map tile shows a cracked wall (the ruins' or the tower's picture):
 // what a player looks for before using the second member's art.
 bool looksCracked(int tile);
