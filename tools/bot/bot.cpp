@@ -1024,7 +1024,9 @@ void Player::onField() {
   if (intent_ == Intent::None && fromBag_.empty() && !returning_ &&
       (tryFieldCure() || (needsRest() && tryFieldHeal()) || (bossAhead && tryFieldHeal(0.9))))
     return;
-  if (resting_ || (needsTrip() && restKnown)) {
+  // Below half with nothing to mend it here (the spells and the bag were
+  // tried just now): to a bed, or every encounter would be run from.
+  if (resting_ || ((needsTrip() || needsRest()) && restKnown)) {
     onRest();
     return;
   }
