@@ -462,6 +462,7 @@ void Player::onMenu() {
           wallsTried_.clear();
           wallTries_.clear();
           boatCalls_.clear();
+          statueTried_.clear();  // an older save may hold no statue: the shops are asked again
           event("reload", "\"waypoint\":" + std::to_string(next_) + ",\"slot\":" + std::to_string(loadSlot_));
           loadSlot_ = -1;
           titleDone_ = true;
