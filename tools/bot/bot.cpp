@@ -221,6 +221,11 @@ class Player {
   // One step toward a slot; `door`: the slot leads to another map (learn where).
   bool walkToSlot(int slot, bool door = true);
   void onRest();
+  struct RestPlace {
+    int map, slot, pricePerMember;
+  };
+  static const RestPlace kRestPlaces[];
+  bool restPlaceHere() const;
   // The way lies over water: call the boat with the hero's art.
   bool callBoat(const std::vector<std::pair<int, int>>& goals);
   // The way is shut: the reachable standing slot cell that shows a cracked
@@ -449,6 +454,7 @@ void Player::onMenu() {
           d_.press("Return");
           next_ = saves_[static_cast<std::size_t>(loadSlot_)].waypoint;
           loadedFrom_ = loadSlot_;
+          wantSave_ = false;  // what was loaded is saved already
           ++saves_[static_cast<std::size_t>(loadSlot_)].losses;
           acted_ = false;
           resting_ = false;
@@ -462,6 +468,7 @@ void Player::onMenu() {
           wallsTried_.clear();
           wallTries_.clear();
           boatCalls_.clear();
+          statueTried_.clear();  // an older save may hold no statue: the shops are asked again
           event("reload", "\"waypoint\":" + std::to_string(next_) + ",\"slot\":" + std::to_string(loadSlot_));
           loadSlot_ = -1;
           titleDone_ = true;
@@ -1026,15 +1033,17 @@ void Player::onField() {
   if (intent_ == Intent::None && fromBag_.empty() && !returning_ &&
       (tryFieldCure() || (needsRest() && tryFieldHeal()) || (bossAhead && tryFieldHeal(0.9))))
     return;
-  if (resting_ || (needsTrip() && restKnown)) {
+  // Below half with nothing to mend it here (the spells and the bag were
+  // tried just now): to a bed, or every encounter would be run from.
+  if (resting_ || ((needsTrip() || needsRest()) && restKnown)) {
     onRest();
     return;
   }
   if (intent_ != Intent::None) return;
   const bool encounters = g_.mapNo >= 1 && g_.mapNo <= 55 && g_.mapEncounterGroup[g_.mapNo - 1] != -1;
-  // In a place with encounters only nearly full: a save at half HP deep in a
-  // dungeon can be a trap that every reload falls into again.
-  if (wantSave_ && (encounters ? nearlyFull() : partyFit())) {
+  // Only nearly full, unless a bed is on this map: a save at half HP deep in
+  // a dungeon can be a trap that every reload falls into again.
+  if (wantSave_ && (nearlyFull() || (restPlaceHere() && partyFit()))) {
     intent_ = Intent::Save;
     saveSlot_ = chooseSaveSlot();
     d_.press("Shift");
@@ -1298,15 +1307,19 @@ bool Player::walkToSlot(int slot, bool door) {
   return true;
 }
 
+// (The ports' lodgings are a choice at the port: the island's is its only bed.)
+const Player::RestPlace Player::kRestPlaces[] = {{5, 1, 0},    {1, 0, 0},    {12, 2, 128}, {48, 1, 0},
+                                                 {24, 0, 256}, {23, 2, 256}, {38, 3, 450}};
+
+bool Player::restPlaceHere() const {
+  for (const RestPlace& p : kRestPlaces)
+    if (p.map == g_.mapNo) return true;
+  return false;
+}
+
 // Back to a place that heals (the bed at home, the tents, the inn of the
 // second town) by the ways already walked, then back to where the route goes on.
 void Player::onRest() {
-  struct RestPlace {
-    int map, slot, pricePerMember;
-  };
-  // (The ports' lodgings are a choice at the port: the island's is its only bed.)
-  static const RestPlace places[] = {{5, 1, 0},     {1, 0, 0},     {12, 2, 128}, {48, 1, 0},
-                                     {24, 0, 256},  {23, 2, 256},  {38, 3, 450}};
   if (resting_ && d_.ticks() - restStart_ > 30000) {
     // A trip that does not end (a door that leads elsewhere, a place that
     // does not heal): give it up until a new way is known.
@@ -1354,7 +1367,7 @@ void Player::onRest() {
   }
   // The nearest rest place the purse allows, by doors to go through.
   int bestMap = -1, bestHops = 1 << 30;
-  for (const RestPlace& p : places) {
+  for (const RestPlace& p : kRestPlaces) {
     if (g_.gold < p.pricePerMember * std::max(1, g_.partySize)) continue;
     if (g_.mapNo == p.map) {
       if (!walkToSlot(p.slot, false)) stopReason_ = "cannot reach the rest place on map " + std::to_string(p.map);
