@@ -1107,11 +1107,12 @@ void Player::onField() {
   }
   if (goShopping()) return;
   const Waypoint& w = route_[next_];
-  if (trainingBefore(w) > 0 && !prepared_.count(next_)) {
+  const int trainTo = trainingBefore(w, lastBossLevel_ > 0 ? lastBossLevel_ : g_.level[0]);
+  if (trainTo > 0 && !prepared_.count(next_)) {
     // A stretch with no rest or nothing to train on lies ahead: train first,
-    // on the map before, some levels above the last boss won.
+    // on the map before, to the level the plan names.
     prepared_.insert(next_);
-    const int target = std::min(63, (lastBossLevel_ > 0 ? lastBossLevel_ : g_.level[0]) + trainingBefore(w));
+    const int target = trainTo;
     if (target > g_.level[0]) {
       grindToLevel_ = target;
       for (std::size_t k = next_; k-- > 0;) {

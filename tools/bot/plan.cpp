@@ -1,5 +1,6 @@
 #include "plan.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/game_state.h"
@@ -181,7 +182,7 @@ namespace {
 
 bool is(const Waypoint& w, const char* name) { return w.milestone && std::strcmp(w.milestone, name) == 0; }
 
-constexpr int kTrainingBeforeTheCastle = 6;
+constexpr int kLevelForTheCastle = 48;
 
 }  // namespace
 
@@ -189,11 +190,13 @@ bool isBossStep(const Waypoint& w) {
   return w.milestone && (std::strncmp(w.milestone, "boss", 4) == 0 || is(w, "final battle"));
 }
 
-int trainingBefore(const Waypoint& w) {
+int trainingBefore(const Waypoint& w, int lastBossLevel) {
   // The island: no way back but the boat, and no rest.
-  if (is(w, "first crossing")) return 5;
-  // The passage and the last castle: no random battles, three bosses.
-  if (is(w, "back to the island")) return kTrainingBeforeTheCastle;
+  if (is(w, "first crossing")) return lastBossLevel + 5;
+  // The passage and the last castle: no random battles, three bosses, which
+  // the runs beat at level 46 to 50 with few defeats, and below it only
+  // after many (or by walking all the way back to the island to train).
+  if (is(w, "back to the island")) return std::min(63, std::max(lastBossLevel + 6, kLevelForTheCastle));
   return 0;
 }
 

@@ -31,10 +31,10 @@ const std::vector<Waypoint>& storyRoute();
 // waypoint without a visible effect counts as done once it was acted on.
 bool visiblyDone(const lv::GameState& g, const Waypoint& w);
 
-// The levels above the last boss won that the hero should have before
-// setting out for waypoint `w` (0: none): where the way ahead has no rest,
-// or nothing to train on before the bosses that wait there.
-int trainingBefore(const Waypoint& w);
+// The hero's level to train to before setting out for waypoint `w`, given
+// the hero's level at the last boss won (0: no training): where the way
+// ahead has no rest, or nothing to train on before the bosses that wait there.
+int trainingBefore(const Waypoint& w, int lastBossLevel);
 
 // True for the waypoints that start a scripted boss battle.
 bool isBossStep(const Waypoint& w);
