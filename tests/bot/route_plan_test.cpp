@@ -55,7 +55,7 @@ TEST(RoutePlan, EveryElevatorRideTakesTheRowOfTheFloorTheRouteGoesOnFrom) {
   for (std::size_t k = 0; k + 2 < route.size(); ++k) {
     const bot::Waypoint& w = route[k];
     const bot::Elevator* e = bot::elevatorOn(w.map);
-    if (!e || w.act != bot::Act::Examine || w.slot != e->panel) continue;
+    if (!e || e->swaps || w.act != bot::Act::Examine || w.slot != e->panel) continue;
     ++rides;
     ASSERT_GE(w.choice, 0) << "waypoint " << k;
     ASSERT_LE(w.choice, 4) << "waypoint " << k;

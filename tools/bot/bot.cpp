@@ -1274,7 +1274,8 @@ bool Player::goToward(int map) {
   const Way way = wayTo(map);
   if (way.hops < 0 || way.firstDoor < 0) return false;
   if (way.floor < 0) return walkToSlot(way.firstDoor);
-  // Call the car to the floor first: face the panel and press Enter.
+  // Call the car to the floor first (or swap the machine's target): face
+  // the panel and press Enter.
   const Elevator& e = *elevatorOn(g_.mapNo);
   const int tx = g_.slotX[e.panel], ty = g_.slotY[e.panel];
   for (int dir = 0; dir < 4; ++dir) {
@@ -1282,7 +1283,7 @@ bool Player::goToward(int map) {
     if (facing() != dir) {
       d_.press(kDirKey[dir]);
     } else {
-      elevatorFloor_ = way.floor;
+      if (!e.swaps) elevatorFloor_ = way.floor;
       d_.press("Return");
     }
     return true;

@@ -237,8 +237,9 @@ bool visiblyDone(const lv::GameState& g, const Waypoint& w) {
 
 const Elevator* elevatorOn(int map) {
   static const Elevator elevators[] = {
-    {41, 1, 0, {39, 42, 43, 44, 0}},  // the harpy tower, 1F-4F
-    {50, 1, 0, {49, 51, 52, 53, 55}},  // the last castle, 1F-4F and the roof
+    {41, 1, 0, {39, 42, 43, 44, 0}, false},  // the harpy tower, 1F-4F
+    {50, 1, 0, {49, 51, 52, 53, 55}, false},  // the last castle, 1F-4F and the roof
+    {36, 1, 0, {34, 37, 0, 0, 0}, true},      // the warp machine: the ice cave or the sky town
   };
   for (const Elevator& e : elevators)
     if (e.map == map) return &e;
@@ -247,7 +248,8 @@ const Elevator* elevatorOn(int map) {
 
 bool floorOpen(const lv::GameState& g, const Elevator& e, int row) {
   if (row < 0 || row > 4 || e.floors[row] == 0) return false;
-  if (e.map == 41) return g.mapSwitch[4] == 1;  // no power, no ride
+  if (e.map == 41) return g.mapSwitch[4] == 1;      // no power, no ride
+  if (e.map == 36) return g.storyFlag[3] == 2;      // mended
   switch (row) {
     case 2: return g.questFlag[2] == 1;
     case 3: return g.questFlag[3] == 1;
@@ -256,7 +258,7 @@ bool floorOpen(const lv::GameState& g, const Elevator& e, int row) {
   }
 }
 
-int floorAt(const lv::GameState& g, const Elevator& e) { return g.mapSwitch[e.map == 41 ? 5 : 9]; }
+int floorAt(const lv::GameState& g, const Elevator& e) { return g.mapSwitch[e.map == 41 ? 5 : e.map == 36 ? 3 : 9]; }
 
 bool looksCracked(int tile) {
   constexpr int kCrackedRuinWall = 55, kCrackedTowerWall = 76;

@@ -40,10 +40,12 @@ int trainingBefore(const Waypoint& w, int lastBossLevel);
 bool isBossStep(const Waypoint& w);
 
 // An elevator: a panel to examine, a floor row to choose, a door to step on;
-// the door leads to the map of the floor the car stands at.
+// the door leads to the map of the floor the car stands at. The warp machine
+// is one of two rows that has no choice: each look at it swaps its target.
 struct Elevator {
   int map, panel, door;
   int floors[5];  // the map of each row of the panel; 0: no such row
+  bool swaps;     // examining the panel swaps the row instead of offering the rows
 };
 // The elevator on `map`, or nullptr.
 const Elevator* elevatorOn(int map);
