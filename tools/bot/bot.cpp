@@ -216,6 +216,7 @@ class Player {
   void learnDoor();
   std::size_t restUnknownAt_ = 0;  // doors known when no rest place could be found, +1
   int restUnknownMap_ = 0;         // and the map it was looked for from (a warp leads elsewhere)
+  long restUnknownTick_ = 0;       // and when
   // The slot to step on next to get to `map`, by the ways walked so far; -1 if unknown.
   int doorToward(int map) const { return wayTo(map).firstDoor; }
   // One step toward a slot; `door`: the slot leads to another map (learn where).
@@ -1027,7 +1028,10 @@ void Player::onField() {
     finishWaypoint();
     return;
   }
-  const bool restKnown = restUnknownAt_ != doors_.size() + 1 || restUnknownMap_ != g_.mapNo;
+  // (Nowhere to rest was found from here with the doors known then; a while
+  // later, after fights and reloads, it is looked for again.)
+  const bool restKnown = restUnknownAt_ != doors_.size() + 1 || restUnknownMap_ != g_.mapNo ||
+                         d_.ticks() - restUnknownTick_ > 60000;
   // Mended on the spot where the spells and the bag allow; before a boss up to nearly full.
   const bool bossAhead = isBossStep(route_[next_]) && route_[next_].map == g_.mapNo;
   if (intent_ == Intent::None && fromBag_.empty() && !returning_ &&
@@ -1330,6 +1334,7 @@ void Player::onRest() {
     returning_ = false;
     restUnknownAt_ = doors_.size() + 1;
     restUnknownMap_ = g_.mapNo;
+    restUnknownTick_ = d_.ticks();
     return;
   }
   if (!resting_) {
@@ -1388,6 +1393,7 @@ void Player::onRest() {
   resting_ = false;
   restUnknownAt_ = doors_.size() + 1;
   restUnknownMap_ = g_.mapNo;
+  restUnknownTick_ = d_.ticks();
 }
 
 bool Player::nearlyFull() const {
