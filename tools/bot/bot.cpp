@@ -28,6 +28,7 @@
 #include "field/field_tables.h"
 #include "app/startup.h"
 #include "plan.h"
+#include "policy.h"
 #include "platform/json_text.h"
 
 namespace fs = std::filesystem;
@@ -151,22 +152,11 @@ class Player {
   std::size_t next_ = 0;   // the waypoint being worked on
   bool acted_ = false;     // its key has been pressed
   int retries_ = 0;
-  // The three save slots as the bot remembers them. A save made with the
-  // whole party nearly full is kept as the fallback until a newer one like
-  // it is made; the others take turns. A save that lost twice since it was
-  // made or last led anywhere is passed over for an older one.
-  struct SaveSlot {
-    std::size_t waypoint = std::string::npos;  // npos: never written
-    long tick = 0;
-    bool sound = false;  // the whole party stood nearly full
-    int losses = 0;      // defeats since it was loaded last without a new save
-  };
+  // The three save slots as the bot remembers them (policy.h).
   std::array<SaveSlot, 3> saves_{};
   int saveSlot_ = 0;    // the slot the open save list writes
   int loadSlot_ = -1;   // the slot the title's file list loads; -1 none
   int loadedFrom_ = -1;  // the slot the play goes on from, until the next save
-  int chooseSaveSlot() const;
-  int chooseLoadSlot() const;
   bool nearlyFull() const;
   bool wantSave_ = true;  // right after the opening, so that a defeat never means a new game
   int defeats_ = 0;
@@ -453,7 +443,7 @@ void Player::onMenu() {
       return;
     case 23: d_.press("Return"); return;
     case 5:  // the title's file list: the last save, or a new game
-      if (loadSlot_ < 0) loadSlot_ = chooseLoadSlot();
+      if (loadSlot_ < 0) loadSlot_ = chooseLoadSlot(saves_);
       if (loadSlot_ >= 0) {
         if (g_.fileCursor == loadSlot_) {
           d_.press("Return");
@@ -657,40 +647,6 @@ void Player::onMenu() {
   }
 }
 
-// The bag's recovery items by what they mend (the recovery effects): the
-// ailment an item cures, or 0 for HP; -1 for anything else.
-int itemCures(int id) {
-  switch (id) {
-    case 1: case 2: case 3: case 39: case 40: return 0;
-    case 7: return 1;
-    case 8: return 3;
-    case 10: return 5;
-    case 12: return 6;
-    default: return -1;
-  }
-}
-int itemHeals(int id) {
-  switch (id) {
-    case 1: return 16;
-    case 2: return 64;
-    case 3: return 256;
-    case 39: return 20;
-    case 40: return 32;
-    default: return 0;
-  }
-}
-// Whether item `id` cures `ailment` (1..6); the juice cures silence and
-// sleep, the health recover any ailment up to stone.
-bool itemCuresAilment(int id, int ailment) {
-  if (id == 9) return ailment == 2 || ailment == 4;
-  if (id == 11) return ailment >= 1 && ailment <= 5;
-  return ailment >= 1 && itemCures(id) == ailment;
-}
-// The cure spell for an ailment (1 poison .. 6 fallen), 0 none.
-int cureSpellFor(int ailment) {
-  static const int spell[7] = {0, 9, 13, 10, 12, 11, 14};
-  return ailment >= 1 && ailment <= 6 ? spell[ailment] : 0;
-}
 
 int Player::bagSlotOf(int id) const {
   for (int i = 0; i < 40; ++i)
@@ -704,34 +660,9 @@ int Player::potionCount() const {
   return n;
 }
 
-int Player::healingPotion(int member) const {
-  // The smallest potion that fills the gap, else the biggest there is.
-  const int gap = g_.maxHp[member] - g_.hp[member];
-  int best = -1;
-  for (int i = 0; i < 40; ++i) {
-    const int heal = itemHeals(g_.inventory[i]);
-    if (heal <= 0) continue;
-    if (best < 0) {
-      best = i;
-      continue;
-    }
-    const int have = itemHeals(g_.inventory[best]);
-    const bool fills = heal >= gap, haveFills = have >= gap;
-    if ((fills && (!haveFills || heal < have)) || (!fills && !haveFills && heal > have)) best = i;
-  }
-  return best;
-}
+int Player::healingPotion(int member) const { return potionFor(g_.inventory, g_.maxHp[member] - g_.hp[member]); }
 
-int Player::cureItem(int ailment) const {
-  // The plain cure first; the ones that cure more are kept for when nothing else does.
-  int best = -1;
-  for (int i = 0; i < 40; ++i) {
-    const int id = g_.inventory[i];
-    if (!itemCuresAilment(id, ailment)) continue;
-    if (best < 0 || (itemCures(g_.inventory[best]) != ailment && itemCures(id) == ailment)) best = i;
-  }
-  return best;
-}
+int Player::cureItem(int ailment) const { return cureFor(g_.inventory, ailment); }
 
 int Player::spellRow(int m, int spell) const {
   if (g_.ailment[m] == 2) return -1;  // silenced
@@ -1073,7 +1004,7 @@ void Player::onField() {
   // a dungeon can be a trap that every reload falls into again.
   if (wantSave_ && (nearlyFull() || (restPlaceHere() && partyFit()))) {
     intent_ = Intent::Save;
-    saveSlot_ = chooseSaveSlot();
+    saveSlot_ = chooseSaveSlot(saves_);
     d_.press("Shift");
     return;
   }
@@ -1387,39 +1318,7 @@ bool Player::nearlyFull() const {
   return true;
 }
 
-int Player::chooseSaveSlot() const {
-  // Never over the newest sound save; an empty slot first, else the one
-  // written longest ago.
-  int keep = -1;
-  for (int k = 0; k < 3; ++k)
-    if (saves_[k].sound && (keep < 0 || saves_[k].tick > saves_[keep].tick)) keep = k;
-  int best = -1;
-  for (int k = 0; k < 3; ++k) {
-    if (k == keep) continue;
-    if (saves_[k].waypoint == std::string::npos) return k;  // an empty slot first
-    if (best < 0 || saves_[k].tick < saves_[best].tick) best = k;
-  }
-  return best;
-}
 
-int Player::chooseLoadSlot() const {
-  // The newest save that has not lost twice in a row; failing that the one
-  // that lost least.
-  int best = -1;
-  for (int k = 0; k < 3; ++k) {
-    const SaveSlot& s = saves_[k];
-    if (s.waypoint == std::string::npos || s.losses >= 2) continue;
-    if (best < 0 || s.tick > saves_[best].tick) best = k;
-  }
-  if (best >= 0) return best;
-  for (int k = 0; k < 3; ++k) {
-    const SaveSlot& s = saves_[k];
-    if (s.waypoint == std::string::npos) continue;
-    if (best < 0 || s.losses < saves_[best].losses || (s.losses == saves_[best].losses && s.tick > saves_[best].tick))
-      best = k;
-  }
-  return best;
-}
 
 bool Player::partyFit() const {
   for (int m = 0; m < std::max(1, g_.partySize); ++m)
@@ -1517,16 +1416,6 @@ bool Player::goShopping() {
   return false;
 }
 
-// How much an accessory wards off (the ailments it keeps away).
-int wardRank(int item) {
-  switch (item) {
-    case 38: return 5;  // everything, stone too
-    case 37: return 4;  // poison, silence, paralysis, sleep
-    case 35: return 2;  // silence, sleep
-    case 36: return 1;  // paralysis
-    default: return 0;
-  }
-}
 
 void Player::planSupplies(int shop, int& budget, bool dear) {
   // The row of an item in this shop's list, -1 if it has none.
