@@ -12,35 +12,31 @@ using bot::SaveSlots;
 
 constexpr std::size_t kNone = std::string::npos;
 
+struct SlotCase {
+  const char* what;
+  SaveSlots saves;
+  int slot;  // the slot chosen
+};
+
 TEST(BotSaves, TheNewestSoundSaveIsKeptWhileTheOthersTakeTurns) {
-  struct Case {
-    const char* what;
-    SaveSlots saves;
-    int slot;
-  };
-  const Case cases[] = {
+  const SlotCase cases[] = {
       {"nothing saved: the first slot", {}, 0},
       {"an empty slot before an old one", {{{5, 10, false, 0}, {kNone, 0, false, 0}, {7, 30, false, 0}}}, 1},
       {"the oldest of the others, not the sound one",
        {{{5, 10, true, 0}, {6, 20, false, 0}, {7, 30, false, 0}}}, 1},
       {"of two sound saves the older may go", {{{5, 10, true, 0}, {6, 20, true, 0}, {7, 30, false, 0}}}, 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(bot::chooseSaveSlot(c.saves), c.slot) << c.what;
+  for (const SlotCase& c : cases) EXPECT_EQ(bot::chooseSaveSlot(c.saves), c.slot) << c.what;
 }
 
 TEST(BotSaves, ASaveThatLostTwiceIsLeftForAnOlderOne) {
-  struct Case {
-    const char* what;
-    SaveSlots saves;
-    int slot;
-  };
-  const Case cases[] = {
+  const SlotCase cases[] = {
       {"nothing saved: a new game", {}, -1},
       {"the newest save", {{{5, 10, true, 0}, {6, 20, false, 1}, {kNone, 0, false, 0}}}, 1},
       {"the newest lost twice: the one before", {{{5, 10, true, 0}, {6, 20, false, 2}, {kNone, 0, false, 0}}}, 0},
       {"all lost twice: the one that lost least", {{{5, 10, true, 3}, {6, 20, false, 2}, {7, 30, false, 4}}}, 1},
   };
-  for (const Case& c : cases) EXPECT_EQ(bot::chooseLoadSlot(c.saves), c.slot) << c.what;
+  for (const SlotCase& c : cases) EXPECT_EQ(bot::chooseLoadSlot(c.saves), c.slot) << c.what;
 }
 
 TEST(BotBag, ThePotionThatFitsAndTheCureOfThatAilment) {
