@@ -28,6 +28,7 @@
 #include "field/field_tables.h"
 #include "app/startup.h"
 #include "plan.h"
+#include "policy.h"
 #include "platform/json_text.h"
 
 namespace fs = std::filesystem;
@@ -151,22 +152,11 @@ class Player {
   std::size_t next_ = 0;   // the waypoint being worked on
   bool acted_ = false;     // its key has been pressed
   int retries_ = 0;
-  // The three save slots as the bot remembers them. A save made with the
-  // whole party nearly full is kept as the fallback until a newer one like
-  // it is made; the others take turns. A save that lost twice since it was
-  // made or last led anywhere is passed over for an older one.
-  struct SaveSlot {
-    std::size_t waypoint = std::string::npos;  // npos: never written
-    long tick = 0;
-    bool sound = false;  // the whole party stood nearly full
-    int losses = 0;      // defeats since it was loaded last without a new save
-  };
+  // The three save slots as the bot remembers them (policy.h).
   std::array<SaveSlot, 3> saves_{};
   int saveSlot_ = 0;    // the slot the open save list writes
   int loadSlot_ = -1;   // the slot the title's file list loads; -1 none
   int loadedFrom_ = -1;  // the slot the play goes on from, until the next save
-  int chooseSaveSlot() const;
-  int chooseLoadSlot() const;
   bool nearlyFull() const;
   bool wantSave_ = true;  // right after the opening, so that a defeat never means a new game
   int defeats_ = 0;
@@ -247,13 +237,24 @@ class Player {
   std::set<std::pair<int, int>> statueTried_;
   std::vector<std::pair<int, int>> shoppingList_;  // (stock row, member) still to buy in the open shop
   bool shopPlanned_ = false;
-  bool portDone_ = false;  // left the port's shop: leave the port too
+  bool portDone_ = false;
+  bool soldOut_ = false;  // the old gear is sold on this visit
+  int sellPresses_ = 0;
+  // A bag slot holding old gear: a weapon, armour or accessory that beats
+  // nothing anyone wears; never what waits to be put on. -1 none.
+  int junkSlot() const;
+  // What gear `id` adds to member m over what m wears (attack, defence or
+  // ward rank); 0 or less: nothing.
+  int gearGain(int id, int m) const;
+  bool wearFoundGear();
+  std::map<int, int> wearTries_;  // by item  // left the port's shop: leave the port too
   bool shopping_ = false;
   int shopSlot_ = -1;
   void onShopGoods();
   // Potions, cures and wards to buy in shop `shop` from `budget` (kept
   // down by what is planned).
-  void planSupplies(int shop, int& budget);
+  void planSupplies(int shop, int& budget, bool dear);
+  void planEquipment(int shop, int kind, int& budget);
   bool goShopping();
   // Gold kept for the park ticket and the boats, which come after the second boss.
   // A warp lies ahead on the route and the bag holds no statue.
@@ -449,7 +450,7 @@ void Player::onMenu() {
       return;
     case 23: d_.press("Return"); return;
     case 5:  // the title's file list: the last save, or a new game
-      if (loadSlot_ < 0) loadSlot_ = chooseLoadSlot();
+      if (loadSlot_ < 0) loadSlot_ = chooseLoadSlot(saves_);
       if (loadSlot_ >= 0) {
         if (g_.fileCursor == loadSlot_) {
           d_.press("Return");
@@ -491,8 +492,10 @@ void Player::onMenu() {
     case 17: onTarget(); return;
     case 21: onSpellList(); return;
     case 2: onBattleItems(); return;
-    case 13:  // the shop: buy, once; then leave
-      if (!shopPlanned_) {
+    case 13:  // the shop: sell the old gear, buy, once; then leave
+      if (!shopPlanned_ && !soldOut_ && junkSlot() >= 0) {
+        moveCursor(g_.buySellCursor, 1, "Up", "Down");
+      } else if (!shopPlanned_) {
         moveCursor(g_.buySellCursor, 0, "Up", "Down");
       } else {
         portDone_ = g_.shopNo == kPortShop;  // the port's shop leaves to the port's choice
@@ -500,6 +503,26 @@ void Player::onMenu() {
       }
       return;
     case 19: onShopGoods(); return;
+    case 14: {  // the sell list: every piece of old gear, then back
+      const int at = junkSlot();
+      if (at < 0 || ++sellPresses_ > 400) {
+        soldOut_ = true;
+        sellPresses_ = 0;
+        d_.press("Shift");
+      } else if (g_.itemPage != at / 10) {
+        d_.press(g_.itemPage > at / 10 ? "Left" : "Right");
+      } else if (g_.itemRow != at % 10) {
+        d_.press(g_.itemRow > at % 10 ? "Up" : "Down");
+      } else {
+        const int id = g_.inventory[at];
+        const int before = g_.gold;
+        d_.press("Return");
+        if (g_.gold > before)
+          event("sell", "\"item\":" + jsonText(g_.itemName[std::clamp(id, 0, 63)]) + ",\"price\":" +
+                            std::to_string(g_.gold - before));
+      }
+      return;
+    }
     case 11: {  // the warp statue's destinations
       const Waypoint& w = route_[std::min(next_, route_.size() - 1)];
       if (g_.warpCursor == w.choice) {
@@ -633,40 +656,6 @@ void Player::onMenu() {
   }
 }
 
-// The bag's recovery items by what they mend (the recovery effects): the
-// ailment an item cures, or 0 for HP; -1 for anything else.
-int itemCures(int id) {
-  switch (id) {
-    case 1: case 2: case 3: case 39: case 40: return 0;
-    case 7: return 1;
-    case 8: return 3;
-    case 10: return 5;
-    case 12: return 6;
-    default: return -1;
-  }
-}
-int itemHeals(int id) {
-  switch (id) {
-    case 1: return 16;
-    case 2: return 64;
-    case 3: return 256;
-    case 39: return 20;
-    case 40: return 32;
-    default: return 0;
-  }
-}
-// Whether item `id` cures `ailment` (1..6); the juice cures silence and
-// sleep, the health recover any ailment up to stone.
-bool itemCuresAilment(int id, int ailment) {
-  if (id == 9) return ailment == 2 || ailment == 4;
-  if (id == 11) return ailment >= 1 && ailment <= 5;
-  return ailment >= 1 && itemCures(id) == ailment;
-}
-// The cure spell for an ailment (1 poison .. 6 fallen), 0 none.
-int cureSpellFor(int ailment) {
-  static const int spell[7] = {0, 9, 13, 10, 12, 11, 14};
-  return ailment >= 1 && ailment <= 6 ? spell[ailment] : 0;
-}
 
 int Player::bagSlotOf(int id) const {
   for (int i = 0; i < 40; ++i)
@@ -680,34 +669,9 @@ int Player::potionCount() const {
   return n;
 }
 
-int Player::healingPotion(int member) const {
-  // The smallest potion that fills the gap, else the biggest there is.
-  const int gap = g_.maxHp[member] - g_.hp[member];
-  int best = -1;
-  for (int i = 0; i < 40; ++i) {
-    const int heal = itemHeals(g_.inventory[i]);
-    if (heal <= 0) continue;
-    if (best < 0) {
-      best = i;
-      continue;
-    }
-    const int have = itemHeals(g_.inventory[best]);
-    const bool fills = heal >= gap, haveFills = have >= gap;
-    if ((fills && (!haveFills || heal < have)) || (!fills && !haveFills && heal > have)) best = i;
-  }
-  return best;
-}
+int Player::healingPotion(int member) const { return potionFor(g_.inventory, g_.maxHp[member] - g_.hp[member]); }
 
-int Player::cureItem(int ailment) const {
-  // The plain cure first; the ones that cure more are kept for when nothing else does.
-  int best = -1;
-  for (int i = 0; i < 40; ++i) {
-    const int id = g_.inventory[i];
-    if (!itemCuresAilment(id, ailment)) continue;
-    if (best < 0 || (itemCures(g_.inventory[best]) != ailment && itemCures(id) == ailment)) best = i;
-  }
-  return best;
-}
+int Player::cureItem(int ailment) const { return cureFor(g_.inventory, ailment); }
 
 int Player::spellRow(int m, int spell) const {
   if (g_.ailment[m] == 2) return -1;  // silenced
@@ -779,7 +743,10 @@ void Player::onBattleCommand() {
   spellRefused_ = false;
   itemRefused_ = false;
   // Losing a random battle: the hero nearly down and nobody able to heal.
-  const bool losing = !boss && worst < 0.4 && heal < 0 && battleItem_ < 0;
+  // Not while training with no bed in reach: running from every battle
+  // would train nothing, and a defeat loads a save made nearly full.
+  const bool stranded = grindToLevel_ > g_.level[0] && restUnknownAt_ == doors_.size() + 1;
+  const bool losing = !boss && worst < 0.4 && heal < 0 && battleItem_ < 0 && !stranded;
   const bool acting = battleSpell_ >= 0 || battleItem_ >= 0;
   if (!acting && !losing) battleTarget_ = std::max(foe, 0);
   const int wanted = battleItem_ >= 0 ? 1 : battleSpell_ >= 0 ? 4 : losing ? 3 : 2;
@@ -1049,7 +1016,7 @@ void Player::onField() {
   // a dungeon can be a trap that every reload falls into again.
   if (wantSave_ && (nearlyFull() || (restPlaceHere() && partyFit()))) {
     intent_ = Intent::Save;
-    saveSlot_ = chooseSaveSlot();
+    saveSlot_ = chooseSaveSlot(saves_);
     d_.press("Shift");
     return;
   }
@@ -1109,6 +1076,7 @@ void Player::onField() {
     d_.press("Shift");
     return;
   }
+  if (wearFoundGear()) return;
   if (goShopping()) return;
   const Waypoint& w = route_[next_];
   const int trainTo = trainingBefore(w, lastBossLevel_ > 0 ? lastBossLevel_ : g_.level[0]);
@@ -1402,39 +1370,7 @@ bool Player::nearlyFull() const {
   return true;
 }
 
-int Player::chooseSaveSlot() const {
-  // Never over the newest sound save; an empty slot first, else the one
-  // written longest ago.
-  int keep = -1;
-  for (int k = 0; k < 3; ++k)
-    if (saves_[k].sound && (keep < 0 || saves_[k].tick > saves_[keep].tick)) keep = k;
-  int best = -1;
-  for (int k = 0; k < 3; ++k) {
-    if (k == keep) continue;
-    if (saves_[k].waypoint == std::string::npos) return k;  // an empty slot first
-    if (best < 0 || saves_[k].tick < saves_[best].tick) best = k;
-  }
-  return best;
-}
 
-int Player::chooseLoadSlot() const {
-  // The newest save that has not lost twice in a row; failing that the one
-  // that lost least.
-  int best = -1;
-  for (int k = 0; k < 3; ++k) {
-    const SaveSlot& s = saves_[k];
-    if (s.waypoint == std::string::npos || s.losses >= 2) continue;
-    if (best < 0 || s.tick > saves_[best].tick) best = k;
-  }
-  if (best >= 0) return best;
-  for (int k = 0; k < 3; ++k) {
-    const SaveSlot& s = saves_[k];
-    if (s.waypoint == std::string::npos) continue;
-    if (best < 0 || s.losses < saves_[best].losses || (s.losses == saves_[best].losses && s.tick > saves_[best].tick))
-      best = k;
-  }
-  return best;
-}
 
 bool Player::partyFit() const {
   for (int m = 0; m < std::max(1, g_.partySize); ++m)
@@ -1524,6 +1460,7 @@ bool Player::goShopping() {
     shopping_ = true;
     shopSlot_ = slot;
     shopPlanned_ = false;
+    soldOut_ = false;
     event("shop", "\"slot\":" + std::to_string(slot) + "," + partyJson());
     if (!walkToSlot(slot, false)) shopping_ = false;
     return true;
@@ -1531,18 +1468,8 @@ bool Player::goShopping() {
   return false;
 }
 
-// How much an accessory wards off (the ailments it keeps away).
-int wardRank(int item) {
-  switch (item) {
-    case 38: return 5;  // everything, stone too
-    case 37: return 4;  // poison, silence, paralysis, sleep
-    case 35: return 2;  // silence, sleep
-    case 36: return 1;  // paralysis
-    default: return 0;
-  }
-}
 
-void Player::planSupplies(int shop, int& budget) {
+void Player::planSupplies(int shop, int& budget, bool dear) {
   // The row of an item in this shop's list, -1 if it has none.
   const auto rowOf = [&](int id) {
     for (int k = 0; k < g_.stockCount[shop] && k <= 10; ++k)
@@ -1551,7 +1478,7 @@ void Player::planSupplies(int shop, int& budget) {
   };
   int free = 0;
   for (int i = 0; i < 40; ++i) free += g_.inventory[i] == 0 ? 1 : 0;
-  free -= 4;  // room for the chests ahead
+  free -= 4 + static_cast<int>(shoppingList_.size());  // room for the chests ahead and what is planned
   const auto countOf = [&](int id) {
     int n = 0;
     for (int i = 0; i < 40; ++i) n += g_.inventory[i] == id ? 1 : 0;
@@ -1565,15 +1492,23 @@ void Player::planSupplies(int shop, int& budget) {
       shoppingList_.emplace_back(row, -1);
     }
   };
+  if (dear) {  // the cures of stone, of every ailment and of the fallen, for the late bosses
+    if (budget > 30000) {
+      buy(10, 2);
+      buy(11, 2);
+      buy(12, 2);
+    }
+    return;
+  }
   const int party = std::max(1, g_.partySize);
-  // Potions: the strongest on sale whose heal the party's HP is worth, two a member.
+  // Potions: the strongest on sale whose heal the party's HP is worth, three a member.
   int biggestHp = 0;
   for (int m = 0; m < party; ++m) biggestHp = std::max(biggestHp, g_.maxHp[m]);
   for (int id : {3, 2, 1}) {
     if (rowOf(id) < 0 || (id == 3 && biggestHp < 250) || (id == 2 && biggestHp < 80 && rowOf(1) >= 0)) continue;
     int stronger = 0;
     for (int i = 0; i < 40; ++i) stronger += itemHeals(g_.inventory[i]) >= itemHeals(id) ? 1 : 0;
-    buy(id, countOf(id) + 2 * party - stronger);
+    buy(id, countOf(id) + 3 * party - stronger);
     break;
   }
   // Cures of the ailments that foes give from the island on.
@@ -1596,11 +1531,68 @@ void Player::planSupplies(int shop, int& budget) {
       shoppingList_.emplace_back(bestRow, m);
     }
   }
-  // The dear cures, for the bosses that turn to stone and fell.
-  if (budget > 30000) {
-    buy(10, 2);
-    buy(11, 2);
-    buy(12, 2);
+}
+
+int Player::gearGain(int id, int m) const {
+  id = std::clamp(id, 0, 63);
+  const int kind = g_.itemKind[id];
+  for (int n = 1; n <= 32; ++n) {
+    if (kind == 3 && g_.weaponItem[n] == id) return g_.weaponAttack[n] - g_.weaponAttack[std::clamp(g_.weaponId[m], 0, 32)];
+    if (kind == 4 && g_.armorItem[n] == id)
+      return g_.armorAllowed[m][n] == 1 ? g_.armorDefense[n] - g_.armorDefense[std::clamp(g_.armorId[m], 0, 32)] : 0;
+  }
+  if (kind == 5) return wardRank(id) - wardRank(g_.accessoryItem[std::clamp(g_.accessoryId[m], 0, 32)]);
+  return 0;
+}
+
+bool Player::wearFoundGear() {
+  // Gear from a chest (or left over) that beats what someone wears: put on
+  // by whom it helps most.
+  for (int i = 0; i < 40; ++i) {
+    const int id = g_.inventory[i];
+    int who = -1, gain = 0;
+    for (int m = 0; m < std::max(1, g_.partySize); ++m)
+      if (gearGain(id, m) > gain) gain = gearGain(id, m), who = m;
+    if (who >= 0 && ++wearTries_[id] <= 3) return useFromBag(id, who);  // (three tries: a refusal is no loop)
+  }
+  return false;
+}
+
+int Player::junkSlot() const {
+  for (int i = 0; i < 40; ++i) {
+    const int id = std::clamp(g_.inventory[i], 0, 63);
+    const int kind = g_.itemKind[id];
+    bool helps = false;
+    for (int m = 0; m < std::max(1, g_.partySize); ++m) helps = helps || gearGain(id, m) > 0;
+    if (id == 0 || kind < 3 || helps) continue;
+    bool waiting = false;
+    for (const auto& [item, member] : fromBag_) waiting = waiting || item == id;
+    if (!waiting) return i;
+  }
+  return -1;
+}
+
+void Player::planEquipment(int shop, int kind, int& budget) {
+  // For each member, the strongest weapon (kind 3) or armour (4) on sale
+  // that beats what they wear.
+  for (int m = 0; m < std::max(1, g_.partySize); ++m) {
+    int bestRow = -1, bestPower = 0;
+    const int have = kind == 3 ? g_.weaponAttack[std::clamp(g_.weaponId[m], 0, 32)]
+                               : g_.armorDefense[std::clamp(g_.armorId[m], 0, 32)];
+    for (int k = 0; k < g_.stockCount[shop] && k <= 10; ++k) {
+      const int id = std::clamp(g_.stock[shop][k], 0, 63);
+      if (g_.itemKind[id] != kind || g_.itemPrice[id] > budget) continue;
+      int power = 0;
+      for (int n = 1; n <= 32; ++n) {
+        if (kind == 3 && g_.weaponItem[n] == id) power = g_.weaponAttack[n];
+        if (kind == 4 && g_.armorItem[n] == id && g_.armorAllowed[m][n] == 1) power = g_.armorDefense[n];
+      }
+      if (power > have && power > bestPower) bestPower = power, bestRow = k;
+    }
+    if (bestRow >= 0) {
+      budget -= g_.itemPrice[std::clamp(g_.stock[shop][bestRow], 0, 63)];
+      shoppingList_.emplace_back(bestRow, m);
+    }
   }
 }
 
@@ -1610,31 +1602,13 @@ void Player::onShopGoods() {
   if (!shopPlanned_) {
     shopPlanned_ = true;
     shoppingList_.clear();
-    // For each member, the strongest weapon and armour on sale that beats
-    // what they wear, while the fares stay in the purse.
+    // Weapons, then potions, cures and wards, then armour, then the dear
+    // cures, while the fares stay in the purse.
     int budget = g_.gold - reserve();
-    for (int m = 0; m < std::max(1, g_.partySize); ++m) {
-      for (int kind : {3, 4}) {
-        int bestRow = -1, bestPower = 0;
-        const int have = kind == 3 ? g_.weaponAttack[std::clamp(g_.weaponId[m], 0, 32)]
-                                   : g_.armorDefense[std::clamp(g_.armorId[m], 0, 32)];
-        for (int k = 0; k < g_.stockCount[shop] && k <= 10; ++k) {
-          const int id = std::clamp(g_.stock[shop][k], 0, 63);
-          if (g_.itemKind[id] != kind || g_.itemPrice[id] > budget) continue;
-          int power = 0;
-          for (int n = 1; n <= 32; ++n) {
-            if (kind == 3 && g_.weaponItem[n] == id) power = g_.weaponAttack[n];
-            if (kind == 4 && g_.armorItem[n] == id && g_.armorAllowed[m][n] == 1) power = g_.armorDefense[n];
-          }
-          if (power > have && power > bestPower) bestPower = power, bestRow = k;
-        }
-        if (bestRow >= 0) {
-          budget -= g_.itemPrice[std::clamp(g_.stock[shop][bestRow], 0, 63)];
-          shoppingList_.emplace_back(bestRow, m);
-        }
-      }
-    }
-    planSupplies(shop, budget);
+    planEquipment(shop, 3, budget);
+    planSupplies(shop, budget, false);
+    planEquipment(shop, 4, budget);
+    planSupplies(shop, budget, true);
   }
   if (shoppingList_.empty() && needStatue()) {
     for (int k = 0; k < g_.stockCount[shop] && k <= 10; ++k)
