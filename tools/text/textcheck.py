@@ -587,6 +587,7 @@ SHOWN = {
         "wall": (SIGN, ()),
     },
     "tables.txt": {
+        "spell": (BATTLE, ()),  # an enemy's spell is named on the battle's message line
         "spell.text": (SPELL_TEXT, ()),
         "hiddenSpell.text": (SPELL_TEXT, ()),
     },
@@ -596,14 +597,14 @@ SHOWN = {
 def table_key(name, key):
     """The entry of SHOWN for a key: its own, or its kind's (sign.4-8 is a
     sign, spell12.text a spell's text); None for a text this check does not
-    lay out (the tables' names, which other texts hold)."""
+    lay out (the other names of the tables, which other texts hold)."""
     shown = SHOWN.get(name, {})
     if key in shown:
         return key
     if name == "field.txt" and key.startswith("sign."):
         return "sign."
-    if name == "tables.txt" and re.fullmatch(r"spell\d+\.text", key):
-        return "spell.text"
+    if name == "tables.txt" and re.fullmatch(r"spell\d+(\.text)?", key):
+        return "spell.text" if key.endswith(".text") else "spell"
     return None
 
 
