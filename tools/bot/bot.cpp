@@ -338,7 +338,12 @@ void Player::milestone(const std::string& name) {
 void Player::watchBattle() {
   const bool commandScreens =
       mode() == 3 && (g_.menuScreen == 15 || g_.menuScreen == 17 || g_.menuScreen == 21 || g_.menuScreen == 2);
-  if (!inBattle_ && commandScreens) {
+  // Faster foes move before the first command screen, and can end a battle
+  // before it shows: a sprite on the move or a battle step counts as a battle too
+  // (the quiz's and the elevator's timed steps are not).
+  const bool battleMotion =
+      mode() == 9 || (mode() == 8 && static_cast<int>(g_.battleStep) > static_cast<int>(lv::Step::ElevatorArrives));
+  if (!inBattle_ && (commandScreens || battleMotion)) {
     inBattle_ = true;
     battle_ = Battle{d_.ticks(), d_.clockSeconds(), g_.battleNo, g_.mapNo, 0, ""};
     for (int e = 0; e < 5; ++e)
