@@ -260,6 +260,17 @@ bool floorOpen(const lv::GameState& g, const Elevator& e, int row) {
 
 int floorAt(const lv::GameState& g, const Elevator& e) { return g.mapSwitch[e.map == 41 ? 5 : e.map == 36 ? 3 : 9]; }
 
+const std::vector<RestPlace>& restPlaces() {
+  static const std::vector<RestPlace> places = {{5, 1, 0},    {1, 0, 0},    {12, 2, 128}, {48, 1, 0},
+                                                {24, 0, 256}, {23, 2, 256}, {38, 3, 450}};
+  return places;
+}
+
+const std::vector<std::pair<int, int>>& shopDoors() {
+  static const std::vector<std::pair<int, int>> doors = {{3, 2}, {12, 4}, {38, 9}, {3, 4}, {12, 5}, {38, 5}, {23, 2}};
+  return doors;
+}
+
 bool looksCracked(int tile) {
   constexpr int kCrackedRuinWall = 55, kCrackedTowerWall = 76;
   return tile == kCrackedRuinWall || tile == kCrackedTowerWall;

@@ -2,6 +2,7 @@
 // named by the map and the slot of its event file. The bot finds its own way
 // to each slot; the plan only says where the story goes next.
 #pragma once
+#include <utility>
 #include <vector>
 
 namespace lv {
@@ -52,6 +53,16 @@ const Elevator* elevatorOn(int map);
 // Whether the panel takes row `row` now, and the row the car stands at.
 bool floorOpen(const lv::GameState& g, const Elevator& e, int row);
 int floorAt(const lv::GameState& g, const Elevator& e);
+
+// The places where one can rest: the bed at home, the ruins' tent, the
+// second town's inn, the two ports' lodgings (a choice at the port; the
+// island's is its only bed), the sky town's inn and the castle's tent.
+struct RestPlace {
+  int map, slot, pricePerMember;
+};
+const std::vector<RestPlace>& restPlaces();
+// The shops the route passes: (map, slot to step on), the order they are tried in.
+const std::vector<std::pair<int, int>>& shopDoors();
 
 // Whether a map tile shows a cracked wall (the ruins' or the tower's picture):
 // what a player looks for before using the second member's art.
