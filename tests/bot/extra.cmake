@@ -16,6 +16,8 @@ if(TARGET lorvendale-bot AND TARGET lorvendale-headless)
   set_tests_properties(bot.plays_one_seed PROPERTIES LABELS content TIMEOUT 900)
 endif()
 if(TARGET test_bot)
-  target_sources(test_bot PRIVATE ${CMAKE_SOURCE_DIR}/tools/bot/plan.cpp ${CMAKE_SOURCE_DIR}/tools/bot/policy.cpp)
+  target_sources(test_bot PRIVATE ${CMAKE_SOURCE_DIR}/tools/bot/battle.cpp ${CMAKE_SOURCE_DIR}/tools/bot/party.cpp
+                                  ${CMAKE_SOURCE_DIR}/tools/bot/plan.cpp ${CMAKE_SOURCE_DIR}/tools/bot/policy.cpp
+                                  ${CMAKE_SOURCE_DIR}/tools/bot/walk.cpp)
   target_include_directories(test_bot PRIVATE ${CMAKE_SOURCE_DIR}/tools/bot)
 endif()

@@ -39,8 +39,8 @@ class Driver {
   long pending_ = 0;
   long ticks_ = 0;
   long presses_ = 0;
-  bool trace_ = false;
-  bool pictures_ = true;  // LV_BOT_TRACE set: every key on stderr
+  bool trace_ = false;  // LV_BOT_TRACE set: every key on stderr
+  bool pictures_ = true;
 };
 
 }  // namespace bot

@@ -167,7 +167,6 @@ class Player {
   bool resting_ = false;
   bool returning_ = false;  // rested: on the way back to the route
   long restStart_ = 0;
-  int restTrips_ = 0;
   std::size_t restUnknownAt_ = 0;  // doors known when no rest place could be found, +1
   int restUnknownMap_ = 0;         // and the map it was looked for from (a warp leads elsewhere)
   long restUnknownTick_ = 0;       // and when

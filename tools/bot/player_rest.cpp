@@ -101,7 +101,6 @@ void Player::onRest() {
     resting_ = true;
     returning_ = false;
     restStart_ = d_.ticks();
-    ++restTrips_;
     event("rest trip", partyJson(g_));
   }
   if (rested(g_)) returning_ = true;
