@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/startup.h"
 #include "core/game_state.h"
@@ -25,17 +27,22 @@ struct StartedGame {
   }
 };
 
+// The runner's `dump` command again and again, as a replay runs it.
 void BM_StateDump(benchmark::State& state) {
   StartedGame game;
-  std::size_t bytes = 0;
-  for (auto _ : state) {
-    const std::string text = dumpStateJson(*game.g);
-    bytes = text.size();
-    benchmark::DoNotOptimize(text.data());
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+  Runner runner{*game.g, game.platform};
+  const std::vector<std::string> dump = {"dump", "/dev/null"};
+  for (auto _ : state) runCommand(runner, dump);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * dumpStateJson(*game.g).size()));
 }
 BENCHMARK(BM_StateDump)->Unit(benchmark::kMillisecond);
+
+// One dump of a game that has not been dumped before.
+void BM_StateDumpOnce(benchmark::State& state) {
+  StartedGame game;
+  for (auto _ : state) benchmark::DoNotOptimize(dumpStateJson(*game.g).data());
+}
+BENCHMARK(BM_StateDumpOnce)->Unit(benchmark::kMillisecond);
 
 // With `pictures off`, so the line is the state's hash and the counters.
 void BM_TraceLine(benchmark::State& state) {
