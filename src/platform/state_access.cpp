@@ -6,7 +6,7 @@
 
 namespace lv {
 
-std::string MemberValue::shown() const { return jsonDump(isText ? Json(text) : jsonNumber(number)); }
+std::string MemberValue::shown() const { return isText ? jsonDump(text) : numberText(number); }
 
 bool parseMemberPath(std::string_view text, MemberPath& path, std::string& error) {
   path = {};
@@ -89,7 +89,7 @@ bool compareMember(GameState& g, const MemberPath& path, std::string_view op,
 
 std::string StateDumper::dump(GameState& g) {
   member_access::writeJson(g, tree_);
-  return jsonDump(tree_) + "\n";
+  return jsonObjectText(tree_) + "\n";
 }
 
 std::string dumpStateJson(GameState& g) { return StateDumper().dump(g); }

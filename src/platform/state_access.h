@@ -195,6 +195,8 @@ struct JsonWriter {
   template <class T>
   static void put(Json& j, T& m) {
     if constexpr (IsStdArray<T>::value) {
+      static_assert(!std::is_floating_point_v<typename T::value_type>,
+                    "an array of fractions would be written by nlohmann's Grisu2 (see jsonObjectText)");
       if (!j.is_array()) j = Json::array();
       auto& elements = j.get_ref<Json::array_t&>();
       elements.resize(m.size());

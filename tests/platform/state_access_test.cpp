@@ -22,13 +22,15 @@ struct Sample {
   Arr<int, 2> row{1, 2, 3};
   Arr2<int, 1, 2> grid{};
   Arr<std::string, 1> names{"あ", "\"q\"\\\n"};
-  Arr<double, 5> numbers{460, -0.25, 0.1 + 0.2, 1e21, std::numeric_limits<double>::quiet_NaN(), 123456};
+  double whole = 460, negative = -0.25, sum = 0.1 + 0.2, far = 1e21, none = std::numeric_limits<double>::quiet_NaN(),
+         seventeen = 306.8963414634147;  // Grisu2 gives 17 digits
   std::string control = "\x01\t\x7f";
   template <class V>
   void members(V& v) {
     LV_MEMBER(mode); LV_MEMBER(size); LV_MEMBER(enabled); LV_MEMBER(total);
     LV_MEMBER(name); LV_MEMBER(row); LV_MEMBER(grid); LV_MEMBER(names);
-    LV_MEMBER(numbers); LV_MEMBER(control);
+    LV_MEMBER(whole); LV_MEMBER(negative); LV_MEMBER(sum); LV_MEMBER(far); LV_MEMBER(none);
+    LV_MEMBER(seventeen); LV_MEMBER(control);
   }
 };
 
@@ -115,10 +117,11 @@ TEST(StateAccess, TheDumpIsOneFlatJsonObject) {
   // The text itself stays as recordings of earlier runs have it: members in
   // their order, whole numbers without a fraction, the shortest decimals,
   // null for NaN, UTF-8 as it is.
-  const std::string text = jsonDump(member_access::toJson(s));
+  const std::string text = jsonObjectText(member_access::toJson(s));
   EXPECT_EQ(text, R"({"mode":3,"size":271.5,"enabled":true,"total":-7,"name":"ゆうしゃ","row":[1,2,3],)"
                   R"("grid":[[0,0,0],[0,0,0]],"names":["あ","\"q\"\\\n"],)"
-                  R"("numbers":[460,-0.25,0.30000000000000004,1e+21,null,123456],"control":"\u0001\t)" "\x7f" R"("})");
+                  R"("whole":460,"negative":-0.25,"sum":0.30000000000000004,"far":1e+21,"none":null,)"
+                  R"("seventeen":306.8963414634147,"control":"\u0001\t)" "\x7f" R"("})");
   const auto j = nlohmann::json::parse(text);
   EXPECT_EQ(j["mode"], 3);
   EXPECT_EQ(j["size"], 271.5);
@@ -137,14 +140,14 @@ TEST(StateAccess, ADumpOverAnEarlierOneWritesWhatAFirstDumpWrites) {
   Json kept = Json::object();
   member_access::writeJson(s, kept);
   s.size = 12;                 // a fraction becomes whole
-  s.numbers[0] = 0.75;         // and the other way
-  s.numbers[4] = 3;            // NaN becomes a number
+  s.whole = 0.75;              // and the other way
+  s.none = 3;                  // NaN becomes a number
   s.name = "あ";               // a shorter text
   s.names[0] = "ながいながいなまえ";  // a longer one
   s.enabled = false;
   s.grid[1][2] = -9;
   member_access::writeJson(s, kept);
-  EXPECT_EQ(jsonDump(kept), jsonDump(member_access::toJson(s)));
+  EXPECT_EQ(jsonObjectText(kept), jsonObjectText(member_access::toJson(s)));
 }
 
 TEST(StateAccess, TheHashChangesWithAnyOneValue) {
