@@ -14,12 +14,14 @@ Prints every fault found and exits 1 if there was any.
 import array
 import concurrent.futures
 import os
-import struct
 import subprocess
 import sys
 import tempfile
 import wave
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "audio"))
+import smf  # noqa: E402
 
 # The roll piece outlasts the staff roll at its slowest pace (203 lines of
 # 33 ticks of 47 ms, about 315 s); it plays once.
@@ -57,86 +59,11 @@ def smf_summary(path):
     from a bar line (in bars, 0 = on the line; from the first time
     signature, 4/4 when none). Raises ValueError if the file is not a
     well-formed Standard MIDI File."""
-    data = Path(path).read_bytes()
-    if data[:4] != b"MThd" or struct.unpack(">I", data[4:8])[0] != 6:
-        raise ValueError("no MThd header")
-    fmt, ntracks, division = struct.unpack(">HHH", data[8:14])
-    if fmt not in (0, 1) or division & 0x8000 or division == 0:
-        raise ValueError(f"unsupported format {fmt} / division {division}")
-    pos = 14
-    tempos = []  # (tick, microseconds per quarter)
-    bar_ticks = None
-    last_tick = 0
-    note_channels, programs = set(), set()
-    for _ in range(ntracks):
-        if data[pos:pos + 4] != b"MTrk":
-            raise ValueError(f"track chunk expected at byte {pos}")
-        length = struct.unpack(">I", data[pos + 4:pos + 8])[0]
-        end = pos + 8 + length
-        if end > len(data):
-            raise ValueError("track runs past the end of the file")
-        p, tick, status, ended = pos + 8, 0, 0, False
-
-        def varlen():
-            nonlocal p
-            value = 0
-            for _ in range(4):
-                byte = data[p]
-                p += 1
-                value = (value << 7) | (byte & 0x7F)
-                if not byte & 0x80:
-                    return value
-            raise ValueError("variable-length number too long")
-
-        while p < end:
-            tick += varlen()
-            byte = data[p]
-            if byte & 0x80:
-                status = byte
-                p += 1
-            elif not status:
-                raise ValueError("running status without a status byte")
-            if status == 0xFF:
-                kind = data[p]
-                p += 1
-                n = varlen()
-                if kind == 0x51:
-                    tempos.append((tick, int.from_bytes(data[p:p + 3], "big")))
-                if kind == 0x58 and bar_ticks is None:
-                    bar_ticks = division * 4 * data[p] // (2 ** data[p + 1])
-                if kind == 0x2F:
-                    ended = True
-                p += n
-                status = 0
-            elif status in (0xF0, 0xF7):
-                p += varlen()
-                status = 0
-            else:
-                high, channel = status & 0xF0, status & 0x0F
-                size = 1 if high in (0xC0, 0xD0) else 2
-                args = data[p:p + size]
-                p += size
-                if high == 0x90 and args[1] > 0:
-                    note_channels.add(channel + 1)
-                    last_tick = max(last_tick, tick)
-                elif high in (0x80, 0x90):
-                    last_tick = max(last_tick, tick)
-                elif high == 0xC0:
-                    programs.add(channel + 1)
-        if not ended:
-            raise ValueError("track without end-of-track event")
-        pos = end
-    tempos.sort()
-    seconds, at, uspq = 0.0, 0, 500000
-    for tick, value in tempos:
-        if tick >= last_tick:
-            break
-        seconds += (tick - at) * uspq / division / 1e6
-        at, uspq = tick, value
-    seconds += (last_tick - at) * uspq / division / 1e6
-    bar_ticks = bar_ticks or division * 4
-    off_bar = (last_tick % bar_ticks) / bar_ticks
-    return seconds, note_channels, programs, min(off_bar, 1 - off_bar)
+    song = smf.read(path)
+    note_channels = {n + 1 for n, c in song.channels.items() if c.struck}
+    programs = {n + 1 for n, c in song.channels.items() if c.programs}
+    off_bar = (song.last_tick % song.bar_ticks) / song.bar_ticks
+    return song.seconds(), note_channels, programs, min(off_bar, 1 - off_bar)
 
 
 def levels(path):

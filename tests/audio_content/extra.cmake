@@ -17,8 +17,11 @@ add_test(NAME audio_content.music_report
           ${CMAKE_SOURCE_DIR}/content/music/pieces.txt ${LV_ASSET_DIR}/midi ${CMAKE_BINARY_DIR}/music_report.md)
 add_test(NAME audio_content.arranger
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/audio_content/arranger_test.py)
+# The MIDI reader the report and the checker share.
+add_test(NAME audio_content.midi_reader
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/audio_content/smf_test.py)
 set_tests_properties(audio_content.music audio_content.effects audio_content.checker_catches_faults audio_content.credits
-  audio_content.music_report audio_content.arranger
+  audio_content.music_report audio_content.arranger audio_content.midi_reader
   PROPERTIES LABELS content)
 set_tests_properties(audio_content.music PROPERTIES TIMEOUT 300)
 # The staff roll's music is still playing at the roll's last line, at each

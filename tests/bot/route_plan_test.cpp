@@ -47,6 +47,25 @@ TEST(RoutePlan, MilestonesWithAVisibleEffectAreNotDoneOnANewGame) {
   }
 }
 
+TEST(RoutePlan, EveryElevatorRideTakesTheRowOfTheFloorTheRouteGoesOnFrom) {
+  // A ride is the panel examined with a row, then the door: the route must
+  // go on on that row's map, or the bot would walk the wrong floor.
+  const auto& route = bot::storyRoute();
+  int rides = 0;
+  for (std::size_t k = 0; k + 2 < route.size(); ++k) {
+    const bot::Waypoint& w = route[k];
+    const bot::Elevator* e = bot::elevatorOn(w.map);
+    if (!e || e->swaps || w.act != bot::Act::Examine || w.slot != e->panel) continue;
+    ++rides;
+    ASSERT_GE(w.choice, 0) << "waypoint " << k;
+    ASSERT_LE(w.choice, 4) << "waypoint " << k;
+    EXPECT_EQ(route[k + 1].map, w.map) << "waypoint " << k + 1;
+    EXPECT_EQ(route[k + 1].slot, e->door) << "waypoint " << k + 1;
+    EXPECT_EQ(route[k + 2].map, e->floors[w.choice]) << "waypoint " << k;
+  }
+  EXPECT_GT(rides, 0);
+}
+
 TEST(RoutePlan, EveryBreakableWallLooksCrackedAndNoOtherSlotDoes) {
   // The bot picks the wall to break by its picture; a sign or a chest that
   // looked cracked would be tried first, a wall that did not, last.

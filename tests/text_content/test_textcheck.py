@@ -134,6 +134,55 @@ class BuiltCells(unittest.TestCase):
         self.assertIn("the price line 5-87 is missing", found)
 
 
+class WordFiles(unittest.TestCase):
+    """The code's words as their windows show them: the holes at their
+    longest, what the game draws around a text, a list row by row."""
+
+    TABLES = {"spell1": "スタチューエクストラクター", "item1": "エフェクトディフェンダα"}
+
+    def faults(self, name, key, text):
+        textcheck.problems.clear()
+        with tempfile.TemporaryDirectory() as d:
+            words, lines = {}, {}
+            for file in textcheck.WORD_FILES:
+                body = {"tables.txt": self.TABLES}.get(file, {})
+                if file == name:
+                    body = {**body, key: text}
+                path = Path(d) / file
+                path.write_text("".join(f"{k}\t{v}\n" for k, v in body.items()), encoding="utf-8")
+                words[file], lines[file] = textcheck.check_words(path)
+            textcheck.check_word_layout(words, lines)
+        found = "\n".join(textcheck.problems)
+        textcheck.problems.clear()
+        return found
+
+    def test_each_fault_is_caught(self):
+        cases = [
+            # (file, key, text, the fault's words, or None)
+            ("field.txt", "sign.4-8", "←廃墟　↑えみゅーず02　→チェノルタウン", None),
+            # a blank at the end pushes the key-wait arrow onto a row of its own
+            ("field.txt", "sign.4-8", "←廃墟　↑えみゅーず02　→チェノルタウン ", "row 1 takes 23 cells, 22 fit"),
+            ("field.txt", "chest.found", "を手に入れた！", None),
+            ("field.txt", "chest.found", "を、ついに手に入れた！", "row 1 takes 24 cells"),  # after the longest item
+            ("menus.txt", "command", "アイテム#魔法#ステータス", None),  # the rows of a list stand alone
+            ("menus.txt", "command", "ステータス画面", "row 1 takes 7 cells, 5 fit"),
+            ("menus.txt", "quiz.count", "第{0}問#{1}問正解です", "row 2 takes 7 cells, 5 fit"),
+            ("menus.txt", "setup.speedHelp", "ゲームの前の設#定を行います。", "cuts a word"),  # running text
+            ("battle.txt", "learned", "{0}、{1}取得！", None),
+            ("battle.txt", "learned", "{0}は{1}の魔法を覚えた！", "row 1 takes 26 cells"),
+            ("battle.txt", "cutOff", "回り込まれて#しまった", "2 rows, the window holds 1"),
+            ("tables.txt", "spell2.text", "味方一人のHPを全回#復", "cuts a word"),  # below the costs
+            ("menus.txt", "colour", "赤", "how the game shows 'colour' is not known"),
+        ]
+        for name, key, text, fault in cases:
+            with self.subTest(key=key, text=text):
+                found = self.faults(name, key, text)
+                if fault is None:
+                    self.assertEqual(found, "")
+                else:
+                    self.assertIn(fault, found)
+
+
 class Markup(unittest.TestCase):
     def test_codes(self):
         good = ["Ｃ0あＣ7", "Ｓ0036あ", "Ｐ00：あ", "ｃ4↓"]

@@ -12,9 +12,11 @@ line. Exits 1 when two pieces share both their instrument set and their
 texture: one would sound like the other's template.
 """
 import itertools
-import struct
 import sys
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import smf  # noqa: E402
 
 GM = [
     "Acoustic Grand Piano", "Bright Piano", "Electric Grand", "Honky-tonk Piano", "Electric Piano 1",
@@ -45,72 +47,11 @@ def note_name(p):
 
 
 def read_smf(path):
-    """(seconds, ticks per quarter, {channel: {"programs": set, "notes": [(on, off, pitch)]}})."""
-    data = Path(path).read_bytes()
-    if data[:4] != b"MThd":
-        raise ValueError(f"{path}: not a MIDI file")
-    _, ntracks, division = struct.unpack(">HHH", data[8:14])
-    pos, tempos, last = 14, [], 0
-    channels = {}
-
-    def varlen():
-        nonlocal p
-        n = 0
-        while True:
-            b = data[p]
-            p += 1
-            n = (n << 7) | (b & 0x7F)
-            if not b & 0x80:
-                return n
-    for _ in range(ntracks):
-        length = struct.unpack(">I", data[pos + 4:pos + 8])[0]
-        p, end, tick, status = pos + 8, pos + 8 + length, 0, 0
-        sounding = {}
-        while p < end:
-            tick += varlen()
-            if data[p] & 0x80:
-                status = data[p]
-                p += 1
-            kind = status & 0xF0
-            ch = status & 0x0F
-            if status == 0xFF:
-                meta = data[p]
-                p += 1
-                n = varlen()
-                if meta == 0x51:
-                    tempos.append((tick, int.from_bytes(data[p:p + 3], "big")))
-                p += n
-                continue
-            if status in (0xF0, 0xF7):
-                n = varlen()
-                p += n
-                continue
-            info = channels.setdefault(ch, {"programs": set(), "notes": []})
-            if kind in (0x80, 0x90):
-                pitch, vel = data[p], data[p + 1]
-                p += 2
-                if kind == 0x90 and vel > 0:
-                    sounding.setdefault((ch, pitch), []).append(tick)
-                elif sounding.get((ch, pitch)):
-                    on = sounding[(ch, pitch)].pop(0)
-                    info["notes"].append((on, tick, pitch))
-                    last = max(last, tick)
-            elif kind in (0xA0, 0xB0, 0xE0):
-                p += 2
-            elif kind in (0xC0, 0xD0):
-                if kind == 0xC0:
-                    info["programs"].add(data[p])
-                p += 1
-        pos = end
-    tempos.sort()
-    seconds, prev_tick, us = 0.0, 0, 500000
-    for t, new in tempos:
-        if t >= last:
-            break
-        seconds += (t - prev_tick) * us / division / 1e6
-        prev_tick, us = t, new
-    seconds += (last - prev_tick) * us / division / 1e6
-    return seconds, division, {c: i for c, i in channels.items() if i["notes"]}
+    """(seconds, ticks per quarter, {channel: {"programs": set, "notes": [(on, off, pitch)]}})
+    for the channels that play notes."""
+    song = smf.read(path)
+    channels = {n: {"programs": c.programs, "notes": c.notes} for n, c in song.channels.items() if c.notes}
+    return song.seconds(), song.division, channels
 
 
 def describe_voice(notes, division, drums):

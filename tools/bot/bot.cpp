@@ -1,4 +1,5 @@
 // lorvendale-bot --game-dir DIR --out DIR [--seed N] [--max-ticks N] [--goal MILESTONE] [--pictures off]
+//                [--dev-resume WAYPOINT]
 // Plays the game from a first start with key presses alone, following the
 // story route, and writes what happened (run.json), the keys it pressed
 // (keys.lvs, a runner script) and a screenshot per milestone into --out.
@@ -16,6 +17,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <queue>
 #include <set>
 #include <sstream>
 #include <string>
@@ -26,6 +28,7 @@
 #include "field/field_tables.h"
 #include "app/startup.h"
 #include "plan.h"
+#include "policy.h"
 #include "platform/json_text.h"
 
 namespace fs = std::filesystem;
@@ -36,6 +39,7 @@ namespace {
 using lv::GameState;
 
 constexpr int kWarpStatue = 43;
+constexpr int kPortShop = 6;
 constexpr int kDx[4] = {0, 1, 0, -1};
 constexpr int kDy[4] = {-1, 0, 1, 0};
 const char* const kDirKey[4] = {"Up", "Right", "Down", "Left"};
@@ -86,6 +90,13 @@ class Player {
   }
 
   int play(long maxTicks, unsigned seed, const std::string& goal);
+  // Development only: the game folder holds the saves of an earlier honest
+  // run; the title loads save 1 and the route goes on at `waypoint`.
+  void resumeAt(std::size_t waypoint) {
+    saves_[0] = SaveSlot{waypoint, 0, true, 0};
+    resumed_ = true;
+    wantSave_ = false;
+  }
 
   // The mode and the facing as numbers, as the dump shows them.
   int mode() const { return static_cast<int>(g_.gameMode); }
@@ -105,6 +116,15 @@ class Player {
   void onBattleCommand();
   void onTarget();
   void onSpellList();
+  void onBattleItems();
+  // The bag: the first slot holding `id`; the potions in it; the potion
+  // that suits `member`; the item that cures `ailment` (all -1 when none).
+  int bagSlotOf(int id) const;
+  int potionCount() const;
+  int healingPotion(int member) const;
+  int cureItem(int ailment) const;
+  // The row of `spell` in member m's list when m can cast it now, else -1.
+  int spellRow(int m, int spell) const;
   void onQuiz();
   void moveCursor(int current, int wanted, const char* less, const char* more);
 
@@ -112,11 +132,14 @@ class Player {
   bool walkable(int x, int y, bool water) const;
   bool isSlotCell(int x, int y) const;
   // The first key of a shortest walk to one of `goals`; -1 if none.
-  int firstMove(const std::vector<std::pair<int, int>>& goals, bool avoidSlots, bool water) const;
+  int firstMove(const std::vector<std::pair<int, int>>& goals, bool water) const;
   void approach(const Waypoint& w);
   void grindStep();
   bool needsRest() const;
-  bool tryFieldHeal();
+  bool tryFieldHeal(double below = 0.5);
+  bool tryFieldCure();
+  bool useFromBag(int id, int member);
+  bool castOnField(int caster, int row, int target);
   void finishWaypoint();
 
   Driver& d_;
@@ -129,7 +152,12 @@ class Player {
   std::size_t next_ = 0;   // the waypoint being worked on
   bool acted_ = false;     // its key has been pressed
   int retries_ = 0;
-  std::size_t savedAt_ = std::string::npos;  // waypoint index of the last save
+  // The three save slots as the bot remembers them (policy.h).
+  std::array<SaveSlot, 3> saves_{};
+  int saveSlot_ = 0;    // the slot the open save list writes
+  int loadSlot_ = -1;   // the slot the title's file list loads; -1 none
+  int loadedFrom_ = -1;  // the slot the play goes on from, until the next save
+  bool nearlyFull() const;
   bool wantSave_ = true;  // right after the opening, so that a defeat never means a new game
   int defeats_ = 0;
   int grindToLevel_ = 0;   // grind until the hero reaches this level
@@ -151,7 +179,12 @@ class Player {
   struct Way {
     int hops = -1;       // doors to go through; -1: no known way
     int firstDoor = -1;  // the slot to step on first
+    int floor = -1;      // on an elevator: the panel's row to choose first, -1 none
   };
+  // One step on the way to `map` by the ways known (riding an elevator
+  // where it is one); false if there is none.
+  bool goToward(int map);
+  int elevatorFloor_ = -1;  // the row the open floor panel is to take, -1: the waypoint's
   Way wayTo(int map) const;
   int hopsTo(int map) const { return wayTo(map).hops; }
   // Someone has fallen or is nearly down, and no spell can mend it.
@@ -172,10 +205,18 @@ class Player {
   int restTrips_ = 0;
   void learnDoor();
   std::size_t restUnknownAt_ = 0;  // doors known when no rest place could be found, +1
+  int restUnknownMap_ = 0;         // and the map it was looked for from (a warp leads elsewhere)
+  long restUnknownTick_ = 0;       // and when
   // The slot to step on next to get to `map`, by the ways walked so far; -1 if unknown.
   int doorToward(int map) const { return wayTo(map).firstDoor; }
-  bool walkToSlot(int slot);
+  // One step toward a slot; `door`: the slot leads to another map (learn where).
+  bool walkToSlot(int slot, bool door = true);
   void onRest();
+  struct RestPlace {
+    int map, slot, pricePerMember;
+  };
+  static const RestPlace kRestPlaces[];
+  bool restPlaceHere() const;
   // The way lies over water: call the boat with the hero's art.
   bool callBoat(const std::vector<std::pair<int, int>>& goals);
   // The way is shut: the reachable standing slot cell that shows a cracked
@@ -186,17 +227,34 @@ class Player {
   std::map<std::pair<int, int>, int> wallsTried_;  // times the art was used on (map, slot)
 
   // The open menu's purpose.
-  enum class Intent { None, Save, Art, Warp, Heal, Equip } intent_ = Intent::None;
-  // Bought and not yet worn: (item, member).
-  std::deque<std::pair<int, int>> toEquip_;
+  enum class Intent { None, Save, Art, Warp, Heal, Bag } intent_ = Intent::None;
+  // Items to take from the bag for a member: equipment bought and not yet
+  // worn, cures and potions to use on the field: (item, member).
+  std::deque<std::pair<int, int>> fromBag_;
+  int bagPresses_ = 0;  // keys pressed on the bag's list for its first item
   // Shops: the gold held at the last visit, by (map, slot).
   std::map<std::pair<int, int>, int> shopVisits_;
   std::set<std::pair<int, int>> statueTried_;
   std::vector<std::pair<int, int>> shoppingList_;  // (stock row, member) still to buy in the open shop
   bool shopPlanned_ = false;
+  bool portDone_ = false;
+  bool soldOut_ = false;  // the old gear is sold on this visit
+  int sellPresses_ = 0;
+  // A bag slot holding old gear: a weapon, armour or accessory that beats
+  // nothing anyone wears; never what waits to be put on. -1 none.
+  int junkSlot() const;
+  // What gear `id` adds to member m over what m wears (attack, defence or
+  // ward rank); 0 or less: nothing.
+  int gearGain(int id, int m) const;
+  bool wearFoundGear();
+  std::map<int, int> wearTries_;  // by item  // left the port's shop: leave the port too
   bool shopping_ = false;
   int shopSlot_ = -1;
   void onShopGoods();
+  // Potions, cures and wards to buy in shop `shop` from `budget` (kept
+  // down by what is planned).
+  void planSupplies(int shop, int& budget, bool dear);
+  void planEquipment(int shop, int kind, int& budget);
   bool goShopping();
   // Gold kept for the park ticket and the boats, which come after the second boss.
   // A warp lies ahead on the route and the bag holds no statue.
@@ -208,17 +266,20 @@ class Player {
       if (g_.inventory[i] == kWarpStatue) return false;
     return true;
   }
-  int reserve() const { return g_.bossBeaten[1] == 1 ? 160 * std::max(1, g_.partySize) + 160 : 0; }
+  // (and a night at the dearest inn).
+  int reserve() const { return g_.bossBeaten[1] == 1 ? 610 * std::max(1, g_.partySize) + 160 : 0; }
   int intentMember_ = 0, intentSpell_ = 0, intentTarget_ = 0;
   int nameKeys_ = 0;
   int whoPresses_ = 0;          // keys pressed in the member choice for one intent
   long healBlockedUntil_ = 0;   // no field healing tried before this tick
   int setupDowns_ = 0;
   bool titleDone_ = false;
+  bool resumed_ = false;     // a development run started from saves, not a first start
+  bool endingSeen_ = false;  // the staff roll has begun
   bool pendingGrind_ = false;
   int lossStreak_ = 0, lastLossLevel_ = 0;
   int retreatMap_ = 0;
-  bool prepared_ = false;   // trained before the crossing to the island
+  std::set<std::size_t> prepared_;  // waypoints trained for (see trainingBefore)
   int lastBossLevel_ = 0;   // the hero's level at the last boss won  // map to train on when the current one is too hard; -1 none
   int lastLostKind_ = 0;
 
@@ -229,6 +290,8 @@ class Player {
   int battleTarget_ = 0;   // slot the target pointer should rest on
   int battleSpell_ = -1;   // row of the spell list, -1 none
   bool spellRefused_ = false;
+  int battleItem_ = -1;    // bag slot of the item to use, -1 none
+  bool itemRefused_ = false;
   int battles_ = 0;
 
   // Progress watch: ticks without any visible change.
@@ -309,7 +372,9 @@ void Player::watchBattle() {
 
 int Player::play(long maxTicks, unsigned seed, const std::string& goal) {
   events_.open(out_ / "run.json", std::ios::trunc);
-  event("start", "\"seed\":" + std::to_string(seed) + ",\"goal\":" + jsonText(goal) + "," + partyJson());
+  event("start", "\"seed\":" + std::to_string(seed) + ",\"goal\":" + jsonText(goal) +
+                     (resumed_ ? ",\"development\":\"resumed from saves at waypoint " + std::to_string(saves_[0].waypoint) + "\"" : "") +
+                     "," + partyJson());
   goal_ = goal;
   while (!g_.quitRequested && !goalReached_) {
     if (d_.ticks() >= maxTicks) {
@@ -328,7 +393,16 @@ int Player::play(long maxTicks, unsigned seed, const std::string& goal) {
     if (!stopReason_.empty()) break;
     watchBattle();
     step();
+    // The last victory goes on to the ending and the staff roll without a
+    // field step to finish its waypoint: the staff roll's start marks it won,
+    // the program's own exit marks the staff roll done.
+    if (mode() == 7 && !endingSeen_) {
+      endingSeen_ = true;
+      next_ = route_.size() - 1;
+      milestone(route_.back().milestone);
+    }
   }
+  if (g_.quitRequested) milestone("staff roll");
   const bool finished = g_.quitRequested || goalReached_;
   std::ostringstream f;
   f << "\"finished\":" << (finished ? "true" : "false") << ",\"reason\":" << jsonText(stopReason_)
@@ -376,26 +450,35 @@ void Player::onMenu() {
       return;
     case 23: d_.press("Return"); return;
     case 5:  // the title's file list: the last save, or a new game
-      titleDone_ = true;
-      if (savedAt_ != std::string::npos) {
-        if (g_.fileCursor == 0) {
+      if (loadSlot_ < 0) loadSlot_ = chooseLoadSlot(saves_);
+      if (loadSlot_ >= 0) {
+        if (g_.fileCursor == loadSlot_) {
           d_.press("Return");
-          next_ = savedAt_;
+          next_ = saves_[static_cast<std::size_t>(loadSlot_)].waypoint;
+          loadedFrom_ = loadSlot_;
+          wantSave_ = false;  // what was loaded is saved already
+          ++saves_[static_cast<std::size_t>(loadSlot_)].losses;
           acted_ = false;
           resting_ = false;
           lastStepSlot_ = -1;
           shopping_ = false;
-          ++defeats_;
-          pendingGrind_ = true;
+          if (titleDone_) {  // the first load of a resumed run is no defeat
+            ++defeats_;
+            pendingGrind_ = true;
+          }
           // The save puts back every wall broken since: they may be tried again.
           wallsTried_.clear();
           wallTries_.clear();
           boatCalls_.clear();
-          event("reload", "\"waypoint\":" + std::to_string(next_));
+          statueTried_.clear();  // an older save may hold no statue: the shops are asked again
+          event("reload", "\"waypoint\":" + std::to_string(next_) + ",\"slot\":" + std::to_string(loadSlot_));
+          loadSlot_ = -1;
+          titleDone_ = true;
         } else {
-          d_.press("Up");
+          d_.press(g_.fileCursor > loadSlot_ ? "Up" : "Down");
         }
       } else {
+        titleDone_ = true;
         moveCursor(g_.fileCursor, 3, "Up", "Down");
       }
       return;
@@ -408,12 +491,38 @@ void Player::onMenu() {
     case 15: onBattleCommand(); return;
     case 17: onTarget(); return;
     case 21: onSpellList(); return;
-    case 2: d_.press("Shift"); return;  // battle items: not used yet
-    case 13:  // the shop: buy, once; then leave
-      if (!shopPlanned_) moveCursor(g_.buySellCursor, 0, "Up", "Down");
-      else d_.press("Shift");
+    case 2: onBattleItems(); return;
+    case 13:  // the shop: sell the old gear, buy, once; then leave
+      if (!shopPlanned_ && !soldOut_ && junkSlot() >= 0) {
+        moveCursor(g_.buySellCursor, 1, "Up", "Down");
+      } else if (!shopPlanned_) {
+        moveCursor(g_.buySellCursor, 0, "Up", "Down");
+      } else {
+        portDone_ = g_.shopNo == kPortShop;  // the port's shop leaves to the port's choice
+        d_.press("Shift");
+      }
       return;
     case 19: onShopGoods(); return;
+    case 14: {  // the sell list: every piece of old gear, then back
+      const int at = junkSlot();
+      if (at < 0 || ++sellPresses_ > 400) {
+        soldOut_ = true;
+        sellPresses_ = 0;
+        d_.press("Shift");
+      } else if (g_.itemPage != at / 10) {
+        d_.press(g_.itemPage > at / 10 ? "Left" : "Right");
+      } else if (g_.itemRow != at % 10) {
+        d_.press(g_.itemRow > at % 10 ? "Up" : "Down");
+      } else {
+        const int id = g_.inventory[at];
+        const int before = g_.gold;
+        d_.press("Return");
+        if (g_.gold > before)
+          event("sell", "\"item\":" + jsonText(g_.itemName[std::clamp(id, 0, 63)]) + ",\"price\":" +
+                            std::to_string(g_.gold - before));
+      }
+      return;
+    }
     case 11: {  // the warp statue's destinations
       const Waypoint& w = route_[std::min(next_, route_.size() - 1)];
       if (g_.warpCursor == w.choice) {
@@ -424,18 +533,21 @@ void Player::onMenu() {
       return;
     }
     case 3:
-      if ((intent_ == Intent::Equip && !toEquip_.empty()) || intent_ == Intent::Warp) {
-        const int wanted = intent_ == Intent::Warp ? kWarpStatue : toEquip_.front().first;
-        int at = -1;
-        for (int i = 0; i < 40 && at < 0; ++i)
-          if (g_.inventory[i] == wanted) at = i;
+      if ((intent_ == Intent::Bag && !fromBag_.empty()) || intent_ == Intent::Warp) {
+        const int wanted = intent_ == Intent::Warp ? kWarpStatue : fromBag_.front().first;
+        const int at = bagSlotOf(wanted);
+        if (at >= 0 && intent_ == Intent::Bag && ++bagPresses_ > 60) {  // refused: nobody needs it
+          bagPresses_ = 0;
+          fromBag_.pop_front();
+          return;
+        }
         if (at < 0 && intent_ == Intent::Warp) {
           intent_ = Intent::None;
           d_.press("Shift");
           return;
         }
         if (at < 0) {  // not in the bag (any more): forget it
-          toEquip_.pop_front();
+          fromBag_.pop_front();
           return;
         }
         if (g_.itemPage != at / 10) d_.press(g_.itemPage > at / 10 ? "Left" : "Right");
@@ -446,12 +558,26 @@ void Player::onMenu() {
       }
       return;
     case 20: onQuiz(); return;
-    case 10:  // a port: the boat ("船を借りたい") is the second choice at the first port, the first at the second
-      moveCursor(g_.serviceCursor, g_.serviceSet == 0 ? 1 : 0, "Up", "Down");
+    case 10: {
+      // A port: at the first one shopping, the boat, lodging; at the second the boat, lodging.
+      const int first = g_.serviceSet == 0 ? 1 : 0;
+      if (portDone_) {  // back from the port's shop
+        portDone_ = false;
+        d_.press("Shift");
+      } else if (resting_ && !returning_) {
+        moveCursor(g_.serviceCursor, first + 1, "Up", "Down");
+      } else if (shopping_) {
+        moveCursor(g_.serviceCursor, 0, "Up", "Down");
+      } else {
+        moveCursor(g_.serviceCursor, first, "Up", "Down");
+      }
       return;
-    case 18: {
+    }
+    case 18: {  // an elevator's floors: the row a trip chose, else the waypoint's
       const Waypoint& w = route_[std::min(next_, route_.size() - 1)];
-      moveCursor(g_.floorCursor, w.choice >= 0 ? w.choice : g_.floorCursor, "Up", "Down");
+      const int row = elevatorFloor_ >= 0 ? elevatorFloor_ : w.choice >= 0 ? w.choice : g_.floorCursor;
+      if (g_.floorCursor == row) elevatorFloor_ = -1;
+      moveCursor(g_.floorCursor, row, "Up", "Down");
       return;
     }
     case 1:
@@ -460,7 +586,7 @@ void Player::onMenu() {
         case Intent::Art:
         case Intent::Heal: moveCursor(g_.commandCursor, 1, "Up", "Down"); return;
         case Intent::Warp:
-        case Intent::Equip: moveCursor(g_.commandCursor, 0, "Up", "Down"); return;
+        case Intent::Bag: moveCursor(g_.commandCursor, 0, "Up", "Down"); return;
         case Intent::None: d_.press("Shift"); return;
       }
       return;
@@ -471,14 +597,16 @@ void Player::onMenu() {
       return;
     case 8:
     case 9:
-      if (intent_ == Intent::Equip && !toEquip_.empty()) {
-        const int who = toEquip_.front().second;
+      if (intent_ == Intent::Bag && !fromBag_.empty()) {
+        const int who = fromBag_.front().second;
         if (g_.whoCursor == who) {
           d_.press("Return");
-          event("equip", "\"item\":" + jsonText(g_.itemName[toEquip_.front().first]) + ",\"member\":" +
+          const int id = std::clamp(fromBag_.front().first, 0, 63);
+          event(g_.itemKind[id] >= 3 ? "equip" : "use", "\"item\":" + jsonText(g_.itemName[id]) + ",\"member\":" +
                              std::to_string(who));
-          toEquip_.pop_front();
-          if (toEquip_.empty()) intent_ = Intent::None;
+          fromBag_.pop_front();
+          bagPresses_ = 0;
+          if (fromBag_.empty()) intent_ = Intent::None;
         } else {
           d_.press(g_.whoCursor > who ? "Up" : "Down");
         }
@@ -505,14 +633,19 @@ void Player::onMenu() {
       else d_.press("Shift");
       return;
     case 7:
-      if (intent_ == Intent::Save && g_.fileCursor == 0) {
+      if (intent_ == Intent::Save && g_.fileCursor == saveSlot_) {
         d_.press("Return");
         intent_ = Intent::None;
-        savedAt_ = next_;
+        SaveSlot& slot = saves_[static_cast<std::size_t>(saveSlot_)];
+        slot = SaveSlot{next_, d_.ticks(), nearlyFull(), 0};
+        // What was loaded led somewhere: its losses are forgiven.
+        if (loadedFrom_ >= 0) saves_[static_cast<std::size_t>(loadedFrom_)].losses = 0;
+        loadedFrom_ = -1;
         wantSave_ = false;
-        event("save", "\"waypoint\":" + std::to_string(next_) + "," + partyJson());
+        event("save", "\"waypoint\":" + std::to_string(next_) + ",\"slot\":" + std::to_string(saveSlot_) +
+                          ",\"sound\":" + (slot.sound ? "true" : "false") + "," + partyJson());
       } else if (intent_ == Intent::Save) {
-        d_.press("Up");
+        d_.press(g_.fileCursor > saveSlot_ ? "Up" : "Down");
       } else {
         d_.press("Shift");
       }
@@ -523,9 +656,34 @@ void Player::onMenu() {
   }
 }
 
+
+int Player::bagSlotOf(int id) const {
+  for (int i = 0; i < 40; ++i)
+    if (g_.inventory[i] == id) return i;
+  return -1;
+}
+
+int Player::potionCount() const {
+  int n = 0;
+  for (int i = 0; i < 40; ++i) n += itemHeals(g_.inventory[i]) > 0 ? 1 : 0;
+  return n;
+}
+
+int Player::healingPotion(int member) const { return potionFor(g_.inventory, g_.maxHp[member] - g_.hp[member]); }
+
+int Player::cureItem(int ailment) const { return cureFor(g_.inventory, ailment); }
+
+int Player::spellRow(int m, int spell) const {
+  if (g_.ailment[m] == 2) return -1;  // silenced
+  for (int k = 0; k < g_.spellCount[m] && k < 9; ++k)
+    if (g_.memberSpellId[m][k] == spell && g_.memberSpellCost[m][k] <= g_.mp[m]) return k;
+  return -1;
+}
+
 void Player::onBattleCommand() {
   const int m = std::clamp(g_.actor - 1, 0, 3);
   ++battle_.turns;
+  const bool boss = g_.battleNo != 0;
   // Who is hurt most, and what the actor can cast.
   const auto [hurt, worst] = mostHurt();
   int foe = -1;
@@ -536,28 +694,86 @@ void Player::onBattleCommand() {
     const int id = g_.memberSpellId[m][k];
     const int cost = g_.memberSpellCost[m][k];
     if (cost > g_.mp[m]) continue;
-    if (id >= 1 && id <= 6 && (heal < 0 || cost > g_.memberSpellCost[m][heal])) heal = k;
+    if (((id >= 1 && id <= 8)) && (heal < 0 || cost > g_.memberSpellCost[m][heal])) heal = k;
     const bool damage = id == 15 || id == 16 || id == 17 || id == 18 || id == 19 || id == 20 || id == 21 ||
                         id == 22 || (id == 32 && g_.artLearned[1] == 1);
     if (damage && (strike < 0 || cost > g_.memberSpellCost[m][strike])) strike = k;
   }
   const bool silenced = g_.ailment[m] == 2;
+  if (silenced) heal = strike = -1;
   battleSpell_ = -1;
-  if (!spellRefused_ && !silenced && hurt >= 0 && worst < 0.4 && heal >= 0) {
+  battleItem_ = -1;
+  // A member who cannot act (asleep, paralysed, stone, fallen) or who is
+  // poisoned, the worst first: fallen, stone, paralysis, sleep, poison, silence.
+  int sick = -1, sickAilment = 0;
+  static const int order[] = {6, 5, 3, 4, 1, 2};
+  for (int a : order) {
+    for (int k = 0; k < std::max(1, g_.partySize) && sick < 0; ++k)
+      if (g_.maxHp[k] > 0 && g_.ailment[k] == a && (a != 2 || g_.spellCount[k] > 0)) sick = k, sickAilment = a;
+    if (sick >= 0) break;
+  }
+  // Items are for boss battles, and for random ones while the bag holds
+  // more than one potion a member.
+  const bool items = !itemRefused_ && (boss || potionCount() > std::max(1, g_.partySize));
+  const int cureSpell = sick >= 0 ? spellRow(m, cureSpellFor(sickAilment)) : -1;
+  const int cureBag = sick >= 0 && items && (boss || sickAilment != 1) ? cureItem(sickAilment) : -1;
+  const double low = boss ? 0.5 : 0.4;
+  if (!spellRefused_ && hurt >= 0 && worst < low && heal >= 0) {
     battleSpell_ = heal;
     battleTarget_ = hurt;
-  } else if (!spellRefused_ && !silenced && g_.battleNo != 0 && strike >= 0 && foe >= 0) {
+  } else if (sick >= 0 && sickAilment == 6 && boss && !spellRefused_ && cureSpell >= 0) {
+    battleSpell_ = cureSpell;
+    battleTarget_ = sick;
+  } else if (sick >= 0 && sickAilment == 6 && boss && cureBag >= 0) {
+    battleItem_ = cureBag;
+    battleTarget_ = sick;
+  } else if (hurt >= 0 && worst < low && items && healingPotion(hurt) >= 0) {
+    battleItem_ = healingPotion(hurt);
+    battleTarget_ = hurt;
+  } else if (sick >= 0 && sickAilment != 6 && !spellRefused_ && cureSpell >= 0) {
+    battleSpell_ = cureSpell;
+    battleTarget_ = sick;
+  } else if (sick >= 0 && sickAilment != 6 && cureBag >= 0) {
+    battleItem_ = cureBag;
+    battleTarget_ = sick;
+  } else if (!spellRefused_ && boss && strike >= 0 && foe >= 0) {
     battleSpell_ = strike;
     battleTarget_ = foe;
   }
   spellRefused_ = false;
+  itemRefused_ = false;
   // Losing a random battle: the hero nearly down and nobody able to heal.
-  const bool losing = g_.battleNo == 0 && worst < 0.4 && heal < 0;
-  const char* key = battleSpell_ >= 0 ? "Left" : losing ? "Down" : "Right";
-  if (battleSpell_ < 0 && !losing) battleTarget_ = std::max(foe, 0);
-  const int wanted = battleSpell_ >= 0 ? 4 : losing ? 3 : 2;
-  if (g_.battleCommand != wanted) d_.press(key);
+  // Not while training with no bed in reach: running from every battle
+  // would train nothing, and a defeat loads a save made nearly full.
+  const bool stranded = grindToLevel_ > g_.level[0] && restUnknownAt_ == doors_.size() + 1;
+  const bool losing = !boss && worst < 0.4 && heal < 0 && battleItem_ < 0 && !stranded;
+  const bool acting = battleSpell_ >= 0 || battleItem_ >= 0;
+  if (!acting && !losing) battleTarget_ = std::max(foe, 0);
+  const int wanted = battleItem_ >= 0 ? 1 : battleSpell_ >= 0 ? 4 : losing ? 3 : 2;
+  static const char* const keyOf[] = {"", "Up", "Right", "Down", "Left"};
+  if (g_.battleCommand != wanted) d_.press(keyOf[wanted]);
   if (g_.menuScreen == 15) d_.press("Return");
+}
+
+void Player::onBattleItems() {
+  if (battleItem_ < 0) {
+    d_.press("Shift");
+    return;
+  }
+  if (g_.itemPage != battleItem_ / 10) {
+    d_.press(g_.itemPage > battleItem_ / 10 ? "Left" : "Right");
+    return;
+  }
+  if (g_.itemRow != battleItem_ % 10) {
+    d_.press(g_.itemRow > battleItem_ % 10 ? "Up" : "Down");
+    return;
+  }
+  d_.press("Return");
+  if (mode() == 3 && g_.menuScreen == 2) {  // refused: back to the cross
+    itemRefused_ = true;
+    battleItem_ = -1;
+    d_.press("Shift");
+  }
 }
 
 void Player::onTarget() {
@@ -616,46 +832,55 @@ bool Player::isSlotCell(int x, int y) const {
   return false;
 }
 
-int Player::firstMove(const std::vector<std::pair<int, int>>& goals, bool avoidSlots, bool water) const {
-  // Breadth-first from the goals back to the hero, so the answer is the
-  // hero's first step.
+int Player::firstMove(const std::vector<std::pair<int, int>>& goals, bool water) const {
+  // Shortest walk from the goals back to the hero, so the answer is the
+  // hero's first step. A slot cell on the way (a door, a shop, a scene)
+  // costs more than any detour: the walk crosses one only where there is no
+  // other way, and then as few as it can.
+  constexpr int kSlotCost = 100000;
   const int n = lv::kGridSize - 1;
+  const auto at = [n](int x, int y) { return static_cast<std::size_t>(y * n + x); };
   std::vector<int>& dist = dist_;
   dist.assign(static_cast<std::size_t>(n * n), -1);
-  std::deque<std::pair<int, int>> open;
+  using Entry = std::pair<int, std::size_t>;  // (cost, cell)
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
   for (auto [x, y] : goals) {
     if (x < 0 || y < 0 || x >= n || y >= n) continue;
-    dist[static_cast<std::size_t>(y * n + x)] = 0;
-    open.emplace_back(x, y);
+    dist[at(x, y)] = 0;
+    open.emplace(0, at(x, y));
   }
   std::vector<char>& slotCell = slotCell_;
   slotCell.assign(static_cast<std::size_t>(n * n), 0);
   for (int s = 0; s < lv::kSlotCount - 1; ++s) {
     const int x = g_.slotX[s], y = g_.slotY[s];
-    if ((x != 0 || y != 0) && x >= 0 && y >= 0 && x < n && y < n) slotCell[static_cast<std::size_t>(y * n + x)] = 1;
+    if ((x != 0 || y != 0) && x >= 0 && y >= 0 && x < n && y < n) slotCell[at(x, y)] = 1;
   }
   const int hx = g_.playerX, hy = g_.playerY;
   while (!open.empty()) {
-    auto [x, y] = open.front();
-    open.pop_front();
+    const auto [d, cell] = open.top();
+    open.pop();
+    if (d != dist[cell]) continue;  // reached more cheaply since
+    const int x = static_cast<int>(cell % static_cast<std::size_t>(n)), y = static_cast<int>(cell / static_cast<std::size_t>(n));
     if (x == hx && y == hy) break;
     for (int dir = 0; dir < 4; ++dir) {
       const int px = x - kDx[dir], py = y - kDy[dir];  // a cell that steps into (x, y) going dir
       if (px < 0 || py < 0 || px >= n || py >= n) continue;
-      auto& dp = dist[static_cast<std::size_t>(py * n + px)];
-      if (dp >= 0) continue;
       const bool hero = px == hx && py == hy;
-      if (!hero && (!walkable(px, py, water) || (avoidSlots && slotCell[static_cast<std::size_t>(py * n + px)]))) continue;
-      dp = dist[static_cast<std::size_t>(y * n + x)] + 1;
-      open.emplace_back(px, py);
+      if (!hero && !walkable(px, py, water)) continue;
+      const int cost = d + 1 + (!hero && slotCell[at(px, py)] ? kSlotCost : 0);
+      int& dp = dist[at(px, py)];
+      if (dp >= 0 && dp <= cost) continue;
+      dp = cost;
+      open.emplace(cost, at(px, py));
     }
   }
-  const int here = dist[static_cast<std::size_t>(hy * n + hx)];
+  const int here = dist[at(hx, hy)];
   if (here <= 0) return here == 0 ? 4 : -1;  // 4: already there
   for (int dir = 0; dir < 4; ++dir) {
     const int nx = hx + kDx[dir], ny = hy + kDy[dir];
     if (nx < 0 || ny < 0 || nx >= n || ny >= n) continue;
-    if (dist[static_cast<std::size_t>(ny * n + nx)] == here - 1) return dir;
+    const int dn = dist[at(nx, ny)];
+    if (dn >= 0 && dn + 1 == here) return dir;
   }
   return -1;
 }
@@ -666,23 +891,54 @@ bool Player::needsRest() const {
   return false;
 }
 
-bool Player::tryFieldHeal() {
-  // The most hurt member, healed by whoever has the biggest recovery spell in reach.
+bool Player::tryFieldHeal(double below) {
+  // The most hurt member, healed by whoever has the biggest recovery spell
+  // in reach; in a place with encounters, or before a boss, a potion when
+  // nobody can.
   const auto [hurt, worst] = mostHurt();
-  if (hurt < 0 || worst >= 0.5 || d_.ticks() < healBlockedUntil_) return false;
+  if (hurt < 0 || worst >= below || d_.ticks() < healBlockedUntil_) return false;
   for (int c = 0; c < std::max(1, g_.partySize); ++c) {
-    if (!standing(g_.ailment[c]) || g_.ailment[c] == 2) continue;
-    for (int k = 0; k < g_.spellCount[c] && k < 9; ++k) {
-      const int id = g_.memberSpellId[c][k];
-      if (id >= 1 && id <= 3 && g_.memberSpellCost[c][k] <= g_.mp[c]) {
-        intent_ = Intent::Heal;
-        intentMember_ = c;
-        intentSpell_ = k;
-        intentTarget_ = hurt;
-        d_.press("Shift");
-        return true;
-      }
+    if (g_.ailment[c] > 1) continue;  // only the well and the poisoned may cast
+    for (int spell : {7, 3, 2, 1}) {
+      const int row = spellRow(c, spell);
+      if (row >= 0) return castOnField(c, row, hurt);
     }
+  }
+  const bool encounters = g_.mapNo >= 1 && g_.mapNo <= 55 && g_.mapEncounterGroup[g_.mapNo - 1] != -1;
+  const int potion = healingPotion(hurt);
+  if (!(encounters || below > 0.5) || potion < 0) return false;
+  return useFromBag(g_.inventory[potion], hurt);
+}
+
+bool Player::castOnField(int caster, int row, int target) {
+  intent_ = Intent::Heal;
+  intentMember_ = caster;
+  intentSpell_ = row;
+  intentTarget_ = target;
+  d_.press("Shift");
+  return true;
+}
+
+bool Player::useFromBag(int id, int member) {
+  fromBag_.emplace_back(id, member);
+  intent_ = Intent::Bag;
+  d_.press("Shift");
+  return true;
+}
+
+bool Player::tryFieldCure() {
+  // Ailments stay after a battle: a cure spell where someone can cast it,
+  // else the bag's cure.
+  if (d_.ticks() < healBlockedUntil_) return false;
+  for (int k = 0; k < std::max(1, g_.partySize); ++k) {
+    const int a = g_.ailment[k];
+    if (g_.maxHp[k] <= 0 || a < 1 || a > 6) continue;
+    for (int c = 0; c < std::max(1, g_.partySize); ++c) {
+      const int row = g_.ailment[c] <= 1 ? spellRow(c, cureSpellFor(a)) : -1;
+      if (row >= 0) return castOnField(c, row, k);
+    }
+    const int item = cureItem(a);
+    if (item >= 0) return useFromBag(g_.inventory[item], k);
   }
   return false;
 }
@@ -739,16 +995,28 @@ void Player::onField() {
     finishWaypoint();
     return;
   }
-  const bool restKnown = restUnknownAt_ != doors_.size() + 1;
-  if (needsRest() && !returning_ && tryFieldHeal()) return;
-  if (resting_ || (needsTrip() && restKnown)) {
+  // (Nowhere to rest was found from here with the doors known then; a while
+  // later, after fights and reloads, it is looked for again.)
+  const bool restKnown = restUnknownAt_ != doors_.size() + 1 || restUnknownMap_ != g_.mapNo ||
+                         d_.ticks() - restUnknownTick_ > 60000;
+  // Mended on the spot where the spells and the bag allow; before a boss up to nearly full.
+  const bool bossAhead = isBossStep(route_[next_]) && route_[next_].map == g_.mapNo;
+  if (intent_ == Intent::None && fromBag_.empty() && !returning_ &&
+      (tryFieldCure() || (needsRest() && tryFieldHeal()) || (bossAhead && tryFieldHeal(0.9))))
+    return;
+  // Below half with nothing to mend it here (the spells and the bag were
+  // tried just now): to a bed, or every encounter would be run from.
+  if (resting_ || ((needsTrip() || needsRest()) && restKnown)) {
     onRest();
     return;
   }
   if (intent_ != Intent::None) return;
   const bool encounters = g_.mapNo >= 1 && g_.mapNo <= 55 && g_.mapEncounterGroup[g_.mapNo - 1] != -1;
-  if (wantSave_ && partyFit()) {
+  // Only nearly full, unless a bed is on this map: a save at half HP deep in
+  // a dungeon can be a trap that every reload falls into again.
+  if (wantSave_ && (nearlyFull() || (restPlaceHere() && partyFit()))) {
     intent_ = Intent::Save;
+    saveSlot_ = chooseSaveSlot(saves_);
     d_.press("Shift");
     return;
   }
@@ -769,8 +1037,7 @@ void Player::onField() {
     if (retreatMap_ == 0) retreatMap_ = -1;
   }
   if (grindToLevel_ > g_.level[0] && retreatMap_ > 0 && g_.mapNo != retreatMap_) {
-    const int door = doorToward(retreatMap_);
-    if (door >= 0 && walkToSlot(door)) return;
+    if (goToward(retreatMap_)) return;
     retreatMap_ = -1;
   }
   if (grindToLevel_ > g_.level[0] && encounters) {
@@ -782,7 +1049,7 @@ void Player::onField() {
     }
     // Keep each level gained: a defeat later in the training (or on a rest
     // trip) would otherwise take the training back with it.
-    if (g_.level[0] > grindSavedLevel_ && partyFit()) {
+    if (g_.level[0] > grindSavedLevel_ && nearlyFull()) {
       grindSavedLevel_ = g_.level[0];
       wantSave_ = true;
       return;
@@ -804,18 +1071,20 @@ void Player::onField() {
     wantSave_ = true;
     return;
   }
-  if (!toEquip_.empty()) {
-    intent_ = Intent::Equip;
+  if (!fromBag_.empty()) {
+    intent_ = Intent::Bag;
     d_.press("Shift");
     return;
   }
+  if (wearFoundGear()) return;
   if (goShopping()) return;
   const Waypoint& w = route_[next_];
-  if (w.milestone && std::strcmp(w.milestone, "first crossing") == 0 && !prepared_) {
-    // The island has no way back but the boat and no rest: train first, on
-    // the map before, some levels above the last boss won.
-    prepared_ = true;
-    const int target = lastBossLevel_ + 5;
+  const int trainTo = trainingBefore(w, lastBossLevel_ > 0 ? lastBossLevel_ : g_.level[0]);
+  if (trainTo > 0 && !prepared_.count(next_)) {
+    // A stretch with no rest or nothing to train on lies ahead: train first,
+    // on the map before, to the level the plan names.
+    prepared_.insert(next_);
+    const int target = trainTo;
     if (target > g_.level[0]) {
       grindToLevel_ = target;
       for (std::size_t k = next_; k-- > 0;) {
@@ -833,8 +1102,7 @@ void Player::onField() {
   if (g_.mapNo != w.map) {
     // Away from the route (training, a rest): back by the ways known.
     if (grindToLevel_ == 0) {
-      const int door = doorToward(w.map);
-      if (door >= 0 && walkToSlot(door)) return;
+      if (goToward(w.map)) return;
     }
     // Something took us elsewhere (a scene's end, a reload): pick up the
     // route where it goes on from this map.
@@ -855,8 +1123,7 @@ void Player::onField() {
 void Player::approach(const Waypoint& w) {
   const int tx = g_.slotX[w.slot], ty = g_.slotY[w.slot];
   if (w.act == Act::Step) {
-    int dir = firstMove({{tx, ty}}, true, false);
-    if (dir < 0) dir = firstMove({{tx, ty}}, false, false);
+    int dir = firstMove({{tx, ty}}, false);
     if (dir < 0 && callBoat({{tx, ty}})) return;
     if (dir < 0 && breakWall(tx, ty)) return;
     if (dir < 0 || dir == 4) {
@@ -916,8 +1183,7 @@ void Player::approach(const Waypoint& w) {
     const int sx = tx - kDx[dir], sy = ty - kDy[dir];
     if (walkable(sx, sy, false)) sides.emplace_back(sx, sy);
   }
-  int dir = firstMove(sides, true, false);
-  if (dir < 0) dir = firstMove(sides, false, false);
+  int dir = firstMove(sides, false);
   if (dir < 0 && callBoat(sides)) return;
   if (dir < 0 && breakWall(tx, ty)) return;
   if (dir < 0 || dir == 4) {
@@ -949,28 +1215,65 @@ void Player::learnDoor() {
 }
 
 Player::Way Player::wayTo(int map) const {
-  // Breadth-first over the maps, remembering the first door taken.
-  std::map<int, Way> ways{{g_.mapNo, Way{0, -1}}};
+  // Breadth-first over the maps, remembering the first door taken. An
+  // elevator's door leads to every floor its panel takes now, whatever the
+  // door led to when it was last walked through.
+  std::map<int, Way> ways{{g_.mapNo, Way{0, -1, -1}}};
   std::deque<int> open{g_.mapNo};
+  const auto reach = [&](int m, int to, int door, int floor) {
+    if (ways.count(to)) return;
+    const Way& at = ways[m];
+    ways[to] = m == g_.mapNo ? Way{1, door, floor} : Way{at.hops + 1, at.firstDoor, at.floor};
+    open.push_back(to);
+  };
   while (!open.empty()) {
     const int m = open.front();
     open.pop_front();
     if (m == map) return ways[m];
-    for (const auto& [from, to] : doors_) {
-      if (from.first != m || ways.count(to)) continue;
-      ways[to] = Way{ways[m].hops + 1, m == g_.mapNo ? from.second : ways[m].firstDoor};
-      open.push_back(to);
+    if (const Elevator* e = elevatorOn(m)) {
+      for (int row = 0; row < 5; ++row)
+        if (floorOpen(g_, *e, row) || (row == floorAt(g_, *e) && e->floors[row] != 0))
+          reach(m, e->floors[row], e->door, row == floorAt(g_, *e) ? -1 : row);
+      continue;
     }
+    for (const auto& [from, to] : doors_)
+      if (from.first == m) reach(m, to, from.second, -1);
   }
   return Way{};
 }
 
-bool Player::walkToSlot(int slot) {
-  const int tx = g_.slotX[slot], ty = g_.slotY[slot];
-  int dir = firstMove({{tx, ty}}, true, false);
-  if (dir < 0) dir = firstMove({{tx, ty}}, false, false);
+bool Player::goToward(int map) {
+  const Way way = wayTo(map);
+  if (way.hops < 0 || way.firstDoor < 0) return false;
+  if (way.floor < 0) return walkToSlot(way.firstDoor);
+  // Call the car to the floor first (or swap the machine's target): face
+  // the panel and press Enter.
+  const Elevator& e = *elevatorOn(g_.mapNo);
+  const int tx = g_.slotX[e.panel], ty = g_.slotY[e.panel];
+  for (int dir = 0; dir < 4; ++dir) {
+    if (g_.playerX + kDx[dir] != tx || g_.playerY + kDy[dir] != ty) continue;
+    if (facing() != dir) {
+      d_.press(kDirKey[dir]);
+    } else {
+      if (!e.swaps) elevatorFloor_ = way.floor;
+      d_.press("Return");
+    }
+    return true;
+  }
+  std::vector<std::pair<int, int>> sides;
+  for (int dir = 0; dir < 4; ++dir)
+    if (walkable(tx - kDx[dir], ty - kDy[dir], false)) sides.emplace_back(tx - kDx[dir], ty - kDy[dir]);
+  const int dir = firstMove(sides, false);
   if (dir < 0 || dir == 4) return false;
-  if (g_.playerX + kDx[dir] == tx && g_.playerY + kDy[dir] == ty) {
+  d_.press(kDirKey[dir]);
+  return true;
+}
+
+bool Player::walkToSlot(int slot, bool door) {
+  const int tx = g_.slotX[slot], ty = g_.slotY[slot];
+  int dir = firstMove({{tx, ty}}, false);
+  if (dir < 0 || dir == 4) return false;
+  if (door && g_.playerX + kDx[dir] == tx && g_.playerY + kDy[dir] == ty) {
     lastStepMap_ = g_.mapNo;
     lastStepSlot_ = slot;
   }
@@ -978,13 +1281,19 @@ bool Player::walkToSlot(int slot) {
   return true;
 }
 
+// (The ports' lodgings are a choice at the port: the island's is its only bed.)
+const Player::RestPlace Player::kRestPlaces[] = {{5, 1, 0},    {1, 0, 0},    {12, 2, 128}, {48, 1, 0},
+                                                 {24, 0, 256}, {23, 2, 256}, {38, 3, 450}};
+
+bool Player::restPlaceHere() const {
+  for (const RestPlace& p : kRestPlaces)
+    if (p.map == g_.mapNo) return true;
+  return false;
+}
+
 // Back to a place that heals (the bed at home, the tents, the inn of the
 // second town) by the ways already walked, then back to where the route goes on.
 void Player::onRest() {
-  struct RestPlace {
-    int map, slot, pricePerMember;
-  };
-  static const RestPlace places[] = {{5, 1, 0}, {1, 0, 0}, {12, 2, 128}, {48, 1, 0}};
   if (resting_ && d_.ticks() - restStart_ > 30000) {
     // A trip that does not end (a door that leads elsewhere, a place that
     // does not heal): give it up until a new way is known.
@@ -992,6 +1301,8 @@ void Player::onRest() {
     resting_ = false;
     returning_ = false;
     restUnknownAt_ = doors_.size() + 1;
+    restUnknownMap_ = g_.mapNo;
+    restUnknownTick_ = d_.ticks();
     return;
   }
   if (!resting_) {
@@ -1016,8 +1327,7 @@ void Player::onRest() {
       event("rested", partyJson());
       return;
     }
-    const int door = doorToward(back);
-    if (door >= 0 && walkToSlot(door)) return;
+    if (goToward(back)) return;
     // That map cannot be reached from here (a door that leads elsewhere now):
     // pick the route up at the next waypoint on a map the bot can get to.
     for (std::size_t k = next_ + 1; k < route_.size() && k < next_ + 12; ++k) {
@@ -1031,11 +1341,11 @@ void Player::onRest() {
     return;
   }
   // The nearest rest place the purse allows, by doors to go through.
-  int bestDoor = -2, bestHops = 1 << 30;
-  for (const RestPlace& p : places) {
+  int bestMap = -1, bestHops = 1 << 30;
+  for (const RestPlace& p : kRestPlaces) {
     if (g_.gold < p.pricePerMember * std::max(1, g_.partySize)) continue;
     if (g_.mapNo == p.map) {
-      if (!walkToSlot(p.slot)) stopReason_ = "cannot reach the rest place on map " + std::to_string(p.map);
+      if (!walkToSlot(p.slot, false)) stopReason_ = "cannot reach the rest place on map " + std::to_string(p.map);
       return;
     }
     const int hops = hopsTo(p.map);
@@ -1043,14 +1353,24 @@ void Player::onRest() {
     const Waypoint& ahead = route_[next_];
     const int door = doorToward(p.map);
     if (isBossStep(ahead) && ahead.map == g_.mapNo && ahead.slot == door) continue;
-    if (hops >= 0 && hops < bestHops) bestHops = hops, bestDoor = door;
+    if (hops >= 0 && hops < bestHops) bestHops = hops, bestMap = p.map;
   }
   // (A door out of reach, as the boat's landing is from the island, is no way.)
-  if (bestDoor >= 0 && walkToSlot(bestDoor)) return;
+  if (bestMap >= 0 && goToward(bestMap)) return;
   // Nowhere known to rest: go on until a new way is found.
   resting_ = false;
   restUnknownAt_ = doors_.size() + 1;
+  restUnknownMap_ = g_.mapNo;
+  restUnknownTick_ = d_.ticks();
 }
+
+bool Player::nearlyFull() const {
+  for (int m = 0; m < std::max(1, g_.partySize); ++m)
+    if (g_.maxHp[m] > 0 && (!standing(g_.ailment[m]) || g_.hp[m] * 10 < g_.maxHp[m] * 9)) return false;
+  return true;
+}
+
+
 
 bool Player::partyFit() const {
   for (int m = 0; m < std::max(1, g_.partySize); ++m)
@@ -1068,7 +1388,7 @@ bool Player::needsTrip() const {
 
 bool Player::callBoat(const std::vector<std::pair<int, int>>& goals) {
   if (g_.artLearned[0] != 1 || g_.boatState != 0 || boatCalls_[g_.mapNo] > 20) return false;
-  if (firstMove(goals, false, true) < 0) return false;
+  if (firstMove(goals, true) < 0) return false;
   ++boatCalls_[g_.mapNo];
   intent_ = Intent::Art;
   intentMember_ = 0;
@@ -1088,7 +1408,7 @@ bool Player::breakWall(int tx, int ty) {
     std::vector<std::pair<int, int>> sides;
     for (int dir = 0; dir < 4; ++dir)
       if (walkable(x - kDx[dir], y - kDy[dir], false)) sides.emplace_back(x - kDx[dir], y - kDy[dir]);
-    if (sides.empty() || firstMove(sides, false, false) < 0) continue;
+    if (sides.empty() || firstMove(sides, false) < 0) continue;
     const int dist = std::abs(x - tx) + std::abs(y - ty);
     const bool cracked = looksCracked(g_.tileMap[y][x]);
     if ((cracked && !bestCracked) || (cracked == bestCracked && dist < bestDist))
@@ -1113,8 +1433,7 @@ bool Player::breakWall(int tx, int ty) {
   std::vector<std::pair<int, int>> sides;
   for (int dir = 0; dir < 4; ++dir)
     if (walkable(x - kDx[dir], y - kDy[dir], false)) sides.emplace_back(x - kDx[dir], y - kDy[dir]);
-  int dir = firstMove(sides, true, false);
-  if (dir < 0) dir = firstMove(sides, false, false);
+  int dir = firstMove(sides, false);
   if (dir < 0 || dir == 4) return false;
   --wallTries_[g_.mapNo];
   d_.press(kDirKey[dir]);
@@ -1123,9 +1442,9 @@ bool Player::breakWall(int tx, int ty) {
 
 // The shops the route passes: (map, slot to step on).
 bool Player::goShopping() {
-  static const std::pair<int, int> shops[] = {{3, 2}, {12, 4}, {38, 9}, {3, 4}, {12, 5}, {38, 5}};
+  static const std::pair<int, int> shops[] = {{3, 2}, {12, 4}, {38, 9}, {3, 4}, {12, 5}, {38, 5}, {23, 2}};
   if (shopping_) {
-    if (!walkToSlot(shopSlot_)) shopping_ = false;
+    if (!walkToSlot(shopSlot_, false)) shopping_ = false;
     return true;
   }
   if (route_[next_].map != g_.mapNo) return false;
@@ -1141,11 +1460,140 @@ bool Player::goShopping() {
     shopping_ = true;
     shopSlot_ = slot;
     shopPlanned_ = false;
+    soldOut_ = false;
     event("shop", "\"slot\":" + std::to_string(slot) + "," + partyJson());
-    if (!walkToSlot(slot)) shopping_ = false;
+    if (!walkToSlot(slot, false)) shopping_ = false;
     return true;
   }
   return false;
+}
+
+
+void Player::planSupplies(int shop, int& budget, bool dear) {
+  // The row of an item in this shop's list, -1 if it has none.
+  const auto rowOf = [&](int id) {
+    for (int k = 0; k < g_.stockCount[shop] && k <= 10; ++k)
+      if (g_.stock[shop][k] == id) return k;
+    return -1;
+  };
+  int free = 0;
+  for (int i = 0; i < 40; ++i) free += g_.inventory[i] == 0 ? 1 : 0;
+  free -= 4 + static_cast<int>(shoppingList_.size());  // room for the chests ahead and what is planned
+  const auto countOf = [&](int id) {
+    int n = 0;
+    for (int i = 0; i < 40; ++i) n += g_.inventory[i] == id ? 1 : 0;
+    return n;
+  };
+  const auto buy = [&](int id, int want) {
+    const int row = rowOf(id);
+    if (row < 0) return;
+    for (int have = countOf(id); have < want && free > 0 && g_.itemPrice[id] <= budget; ++have, --free) {
+      budget -= g_.itemPrice[id];
+      shoppingList_.emplace_back(row, -1);
+    }
+  };
+  if (dear) {  // the cures of stone, of every ailment and of the fallen, for the late bosses
+    if (budget > 30000) {
+      buy(10, 2);
+      buy(11, 2);
+      buy(12, 2);
+    }
+    return;
+  }
+  const int party = std::max(1, g_.partySize);
+  // Potions: the strongest on sale whose heal the party's HP is worth, three a member.
+  int biggestHp = 0;
+  for (int m = 0; m < party; ++m) biggestHp = std::max(biggestHp, g_.maxHp[m]);
+  for (int id : {3, 2, 1}) {
+    if (rowOf(id) < 0 || (id == 3 && biggestHp < 250) || (id == 2 && biggestHp < 80 && rowOf(1) >= 0)) continue;
+    int stronger = 0;
+    for (int i = 0; i < 40; ++i) stronger += itemHeals(g_.inventory[i]) >= itemHeals(id) ? 1 : 0;
+    buy(id, countOf(id) + 3 * party - stronger);
+    break;
+  }
+  // Cures of the ailments that foes give from the island on.
+  buy(7, 2);
+  buy(8, 2);
+  buy(9, 1);
+  // Wards: for each member the accessory that wards off most, when it beats theirs.
+  for (int m = 0; m < party; ++m) {
+    const int have = wardRank(g_.accessoryItem[std::clamp(g_.accessoryId[m], 0, 32)]);
+    int bestRow = -1;
+    for (int k = 0; k < g_.stockCount[shop] && k <= 10; ++k) {
+      const int id = std::clamp(g_.stock[shop][k], 0, 63);
+      if (g_.itemKind[id] == 5 && wardRank(id) > have && g_.itemPrice[id] <= budget &&
+          (bestRow < 0 || wardRank(id) > wardRank(g_.stock[shop][bestRow])))
+        bestRow = k;
+    }
+    if (bestRow >= 0 && free > 0) {
+      budget -= g_.itemPrice[std::clamp(g_.stock[shop][bestRow], 0, 63)];
+      --free;
+      shoppingList_.emplace_back(bestRow, m);
+    }
+  }
+}
+
+int Player::gearGain(int id, int m) const {
+  id = std::clamp(id, 0, 63);
+  const int kind = g_.itemKind[id];
+  for (int n = 1; n <= 32; ++n) {
+    if (kind == 3 && g_.weaponItem[n] == id) return g_.weaponAttack[n] - g_.weaponAttack[std::clamp(g_.weaponId[m], 0, 32)];
+    if (kind == 4 && g_.armorItem[n] == id)
+      return g_.armorAllowed[m][n] == 1 ? g_.armorDefense[n] - g_.armorDefense[std::clamp(g_.armorId[m], 0, 32)] : 0;
+  }
+  if (kind == 5) return wardRank(id) - wardRank(g_.accessoryItem[std::clamp(g_.accessoryId[m], 0, 32)]);
+  return 0;
+}
+
+bool Player::wearFoundGear() {
+  // Gear from a chest (or left over) that beats what someone wears: put on
+  // by whom it helps most.
+  for (int i = 0; i < 40; ++i) {
+    const int id = g_.inventory[i];
+    int who = -1, gain = 0;
+    for (int m = 0; m < std::max(1, g_.partySize); ++m)
+      if (gearGain(id, m) > gain) gain = gearGain(id, m), who = m;
+    if (who >= 0 && ++wearTries_[id] <= 3) return useFromBag(id, who);  // (three tries: a refusal is no loop)
+  }
+  return false;
+}
+
+int Player::junkSlot() const {
+  for (int i = 0; i < 40; ++i) {
+    const int id = std::clamp(g_.inventory[i], 0, 63);
+    const int kind = g_.itemKind[id];
+    bool helps = false;
+    for (int m = 0; m < std::max(1, g_.partySize); ++m) helps = helps || gearGain(id, m) > 0;
+    if (id == 0 || kind < 3 || helps) continue;
+    bool waiting = false;
+    for (const auto& [item, member] : fromBag_) waiting = waiting || item == id;
+    if (!waiting) return i;
+  }
+  return -1;
+}
+
+void Player::planEquipment(int shop, int kind, int& budget) {
+  // For each member, the strongest weapon (kind 3) or armour (4) on sale
+  // that beats what they wear.
+  for (int m = 0; m < std::max(1, g_.partySize); ++m) {
+    int bestRow = -1, bestPower = 0;
+    const int have = kind == 3 ? g_.weaponAttack[std::clamp(g_.weaponId[m], 0, 32)]
+                               : g_.armorDefense[std::clamp(g_.armorId[m], 0, 32)];
+    for (int k = 0; k < g_.stockCount[shop] && k <= 10; ++k) {
+      const int id = std::clamp(g_.stock[shop][k], 0, 63);
+      if (g_.itemKind[id] != kind || g_.itemPrice[id] > budget) continue;
+      int power = 0;
+      for (int n = 1; n <= 32; ++n) {
+        if (kind == 3 && g_.weaponItem[n] == id) power = g_.weaponAttack[n];
+        if (kind == 4 && g_.armorItem[n] == id && g_.armorAllowed[m][n] == 1) power = g_.armorDefense[n];
+      }
+      if (power > have && power > bestPower) bestPower = power, bestRow = k;
+    }
+    if (bestRow >= 0) {
+      budget -= g_.itemPrice[std::clamp(g_.stock[shop][bestRow], 0, 63)];
+      shoppingList_.emplace_back(bestRow, m);
+    }
+  }
 }
 
 void Player::onShopGoods() {
@@ -1154,30 +1602,13 @@ void Player::onShopGoods() {
   if (!shopPlanned_) {
     shopPlanned_ = true;
     shoppingList_.clear();
-    // For each member, the strongest weapon and armour on sale that beats
-    // what they wear, while the fares stay in the purse.
+    // Weapons, then potions, cures and wards, then armour, then the dear
+    // cures, while the fares stay in the purse.
     int budget = g_.gold - reserve();
-    for (int m = 0; m < std::max(1, g_.partySize); ++m) {
-      for (int kind : {3, 4}) {
-        int bestRow = -1, bestPower = 0;
-        const int have = kind == 3 ? g_.weaponAttack[std::clamp(g_.weaponId[m], 0, 32)]
-                                   : g_.armorDefense[std::clamp(g_.armorId[m], 0, 32)];
-        for (int k = 0; k < g_.stockCount[shop] && k <= 10; ++k) {
-          const int id = std::clamp(g_.stock[shop][k], 0, 63);
-          if (g_.itemKind[id] != kind || g_.itemPrice[id] > budget) continue;
-          int power = 0;
-          for (int n = 1; n <= 32; ++n) {
-            if (kind == 3 && g_.weaponItem[n] == id) power = g_.weaponAttack[n];
-            if (kind == 4 && g_.armorItem[n] == id && g_.armorAllowed[m][n] == 1) power = g_.armorDefense[n];
-          }
-          if (power > have && power > bestPower) bestPower = power, bestRow = k;
-        }
-        if (bestRow >= 0) {
-          budget -= g_.itemPrice[std::clamp(g_.stock[shop][bestRow], 0, 63)];
-          shoppingList_.emplace_back(bestRow, m);
-        }
-      }
-    }
+    planEquipment(shop, 3, budget);
+    planSupplies(shop, budget, false);
+    planEquipment(shop, 4, budget);
+    planSupplies(shop, budget, true);
   }
   if (shoppingList_.empty() && needStatue()) {
     for (int k = 0; k < g_.stockCount[shop] && k <= 10; ++k)
@@ -1198,14 +1629,16 @@ void Player::onShopGoods() {
   if (g_.gold < before) {
     event("buy", "\"item\":" + jsonText(g_.itemName[id]) + ",\"price\":" + std::to_string(before - g_.gold) +
                      ",\"member\":" + std::to_string(member));
-    if (member >= 0) toEquip_.emplace_back(id, member);
+    if (member >= 0) fromBag_.emplace_back(id, member);
   }
   shoppingList_.erase(shoppingList_.begin());
 }
 
 int usage(const std::string& why) {
   std::cerr << "lorvendale-bot: " << why
-            << "\nusage: lorvendale-bot --game-dir DIR --out DIR [--seed N] [--max-ticks N] [--goal MILESTONE] [--pictures off]\n";
+            << "\nusage: lorvendale-bot --game-dir DIR --out DIR [--seed N] [--max-ticks N] [--goal MILESTONE] [--pictures off]"
+               "\n       [--dev-resume WAYPOINT]   development only: DIR holds an earlier run's saves; load save 1, go on"
+               "\n                                 at WAYPOINT (flagged in run.json, refused by the playtest)\n";
   return 2;
 }
 
@@ -1218,6 +1651,7 @@ int main(int argc, char** argv) {
   long maxTicks = 20000000;
   std::string goal;
   bool pictures = true;
+  long resume = -1;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (i + 1 >= argc) return bot::usage(arg + " needs a value");
@@ -1229,6 +1663,7 @@ int main(int argc, char** argv) {
       else if (arg == "--max-ticks") maxTicks = std::stol(value);
       else if (arg == "--goal") goal = value;
       else if (arg == "--pictures") pictures = value != "off";
+      else if (arg == "--dev-resume") resume = std::stol(value);
       else return bot::usage("unknown option " + arg);
     } catch (const std::exception&) {
       return bot::usage(arg + " \"" + value + "\" is not a number");
@@ -1249,5 +1684,6 @@ int main(int argc, char** argv) {
   bot::Driver driver(*g, platform, (fs::path(outDir) / "keys.lvs").string());
   if (!pictures) driver.picturesOff();
   bot::Player player(driver, outDir, bot::readQuizBook(gameDir));
+  if (resume >= 0) player.resumeAt(static_cast<std::size_t>(resume));
   return player.play(maxTicks, seed, goal);
 }

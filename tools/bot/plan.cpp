@@ -1,5 +1,6 @@
 #include "plan.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/game_state.h"
@@ -125,7 +126,12 @@ const std::vector<Waypoint>& storyRoute() {
     {41, Act::Examine, 1, 3, nullptr},
     {41, Act::Step, 0, -1, nullptr},
     {44, Act::Step, 1, -1, "boss 6"},
-    {44, Act::Warp, 5, -1, "back to the island"},
+    // Back to the sky town, where the tower's first floor has foes to train on
+    // and the inn is next door, then on to the island.
+    {44, Act::Warp, 0, 8, nullptr},
+    {38, Act::Step, 2, -1, nullptr},
+    {39, Act::Step, 0, -1, nullptr},
+    {38, Act::Warp, 0, 5, "back to the island"},
     {24, Act::Step, 1, -1, nullptr},
     {25, Act::Step, 1, -1, "sealed door"},
     {46, Act::Step, 1, -1, nullptr},
@@ -144,9 +150,27 @@ const std::vector<Waypoint>& storyRoute() {
     {50, Act::Examine, 1, 3, nullptr},
     {50, Act::Step, 0, -1, nullptr},
     {53, Act::Step, 1, -1, "boss 7"},
+    // Down to the tent before the castle for a night's rest, and up again.
+    {54, Act::Step, 0, -1, nullptr},
+    {53, Act::Step, 0, -1, nullptr},
+    {50, Act::Examine, 1, 0, nullptr},
+    {50, Act::Step, 0, -1, nullptr},
+    {49, Act::Step, 0, -1, nullptr},
+    {48, Act::Step, 1, -1, nullptr},
+    {48, Act::Step, 3, -1, nullptr},
+    {49, Act::Step, 2, -1, nullptr},
+    {50, Act::Examine, 1, 3, nullptr},
+    {50, Act::Step, 0, -1, nullptr},
+    {53, Act::Step, 1, -1, nullptr},
     {54, Act::Step, 1, -1, "boss 8"},
     {54, Act::Step, 0, -1, nullptr},
     {53, Act::Step, 0, -1, nullptr},
+    {50, Act::Examine, 1, 0, nullptr},
+    {50, Act::Step, 0, -1, nullptr},
+    {49, Act::Step, 0, -1, nullptr},
+    {48, Act::Step, 1, -1, nullptr},
+    {48, Act::Step, 3, -1, nullptr},
+    {49, Act::Step, 2, -1, nullptr},
     {50, Act::Examine, 1, 4, nullptr},
     {50, Act::Step, 0, -1, nullptr},
     {55, Act::Step, 1, -1, "final battle"},
@@ -158,10 +182,22 @@ namespace {
 
 bool is(const Waypoint& w, const char* name) { return w.milestone && std::strcmp(w.milestone, name) == 0; }
 
+constexpr int kLevelForTheCastle = 48;
+
 }  // namespace
 
 bool isBossStep(const Waypoint& w) {
   return w.milestone && (std::strncmp(w.milestone, "boss", 4) == 0 || is(w, "final battle"));
+}
+
+int trainingBefore(const Waypoint& w, int lastBossLevel) {
+  // The island: no way back but the boat, and no rest.
+  if (is(w, "first crossing")) return lastBossLevel + 5;
+  // The passage and the last castle: no random battles, three bosses, which
+  // the runs beat at level 46 to 50 with few defeats, and below it only
+  // after many (or by walking all the way back to the island to train).
+  if (is(w, "back to the island")) return std::min(63, std::max(lastBossLevel + 6, kLevelForTheCastle));
+  return 0;
 }
 
 bool visiblyDone(const lv::GameState& g, const Waypoint& w) {
@@ -198,6 +234,31 @@ bool visiblyDone(const lv::GameState& g, const Waypoint& w) {
   if (is(w, "boss 8")) return g.bossBeaten[7] == 1;
   return true;
 }
+
+const Elevator* elevatorOn(int map) {
+  static const Elevator elevators[] = {
+    {41, 1, 0, {39, 42, 43, 44, 0}, false},  // the harpy tower, 1F-4F
+    {50, 1, 0, {49, 51, 52, 53, 55}, false},  // the last castle, 1F-4F and the roof
+    {36, 1, 0, {34, 37, 0, 0, 0}, true},      // the warp machine: the ice cave or the sky town
+  };
+  for (const Elevator& e : elevators)
+    if (e.map == map) return &e;
+  return nullptr;
+}
+
+bool floorOpen(const lv::GameState& g, const Elevator& e, int row) {
+  if (row < 0 || row > 4 || e.floors[row] == 0) return false;
+  if (e.map == 41) return g.mapSwitch[4] == 1;      // no power, no ride
+  if (e.map == 36) return g.storyFlag[3] == 2;      // mended
+  switch (row) {
+    case 2: return g.questFlag[2] == 1;
+    case 3: return g.questFlag[3] == 1;
+    case 4: return g.bossBeaten[7] == 1;
+    default: return true;
+  }
+}
+
+int floorAt(const lv::GameState& g, const Elevator& e) { return g.mapSwitch[e.map == 41 ? 5 : e.map == 36 ? 3 : 9]; }
 
 bool looksCracked(int tile) {
   constexpr int kCrackedRuinWall = 55, kCrackedTowerWall = 76;

@@ -40,6 +40,15 @@ def keys_only(key_log):
     return None
 
 
+def started_from_saves(run_json):
+    """What the run says of a development start from saves, or None."""
+    try:
+        with open(run_json, encoding="utf-8") as f:
+            return json.loads(f.readline()).get("development")
+    except (OSError, ValueError):
+        return None
+
+
 def run_seed(args, seed):
     out = os.path.join(args.out, "seed-%d" % seed)
     shutil.rmtree(out, ignore_errors=True)
@@ -57,6 +66,9 @@ def run_seed(args, seed):
         if r.returncode != 0:
             problems.append("the bot stopped short (exit %d)%s" % (r.returncode, (": " + r.stderr.strip()) if r.stderr.strip() else ""))
     key_log = os.path.join(out, "keys.lvs")
+    started = started_from_saves(os.path.join(out, "run.json"))
+    if started:
+        problems.append("not a first start: " + started)
     bad = keys_only(key_log)
     if bad:
         problems.append("not a key or a tick: " + bad)
@@ -78,6 +90,8 @@ def run_seed(args, seed):
     subprocess.run([sys.executable, os.path.join(HERE, "report.py"), out, "--summary", summary_file],
                    capture_output=True, text=True)
     summary = json.load(open(summary_file, encoding="utf-8")) if os.path.exists(summary_file) else {"seed": seed}
+    if not args.goal and summary.get("finished") and "staff roll" not in (summary.get("milestones") or []):
+        problems.append("the program closed without the staff roll")
     summary["problems"] = problems
     return summary
 

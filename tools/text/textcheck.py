@@ -477,17 +477,200 @@ def check_names(path):
 
 
 # The keyed word files of the code's words (KEY<TAB>TEXT); the game checks
-# their keys and holes at start-up, this checks the markup and the glyphs.
+# their keys and holes at start-up, this checks the markup, the glyphs and
+# how each text lies in the window that shows it.
 WORD_FILES = ["tables.txt", "field.txt", "menus.txt", "battle.txt"]
 
 
+class Window:
+    """Where the game shows a text: cells a row holds and rows. In running
+    text '#' breaks a sentence and the line rules apply; in a list each row
+    stands alone (a menu's choices, a label over its value). `before` and
+    `after` are what the game draws around the text."""
+
+    def __init__(self, cols, rows, running=True, before="", after=""):
+        self.cols, self.rows, self.running, self.before, self.after = cols, rows, running, before, after
+
+
+def listed(cols, rows):
+    return Window(cols, rows, running=False)
+
+
+MESSAGE = Window(COLS, ROWS)                     # the message windows at the bottom and the top
+SIGN = Window(COLS, ROWS, True, "Ｃ7", "Ｃ4↓")   # a sign or a find, in the field's message window
+BATTLE = Window(COLS, 1, True, "Ｃ7")            # the battle's message line
+BAR = listed(COLS, 1)                            # a bar of the file list
+STATUS_LEFT = listed(9, 1)    # the status screen from x = 145, up to its right column at 448
+STATUS_RIGHT = listed(8, 1)   # from x = 448 to the wrap at 672
+STATUS_WIDE = listed(17, 1)   # a row without a right column, from x = 145
+SPELL_TEXT = Window(COLS, ROWS - 1)              # the spell list's line, below its costs
+
+# How each text of the word files is shown: (window, stand-ins for its holes
+# {0}, {1}, ..., template). A stand-in is a number at its most digits,
+# "name" (a member's name, counted at its longest), "text" (the key's own
+# text), or the longest of a table: "item", "place", "spell", "ailment",
+# "spell.text", "find" (an item or another find of a chest). The template
+# builds what the window shows from {text} and other keys of the same file.
+SHOWN = {
+    "menus.txt": {
+        "command": (listed(5, 6), ()),            # Cmw, 160 x 192 pixels inside
+        "magicKinds": (listed(2, 2), ()),         # Choice, 64 x 64
+        "buyOrSell": (listed(2, 2), ()),
+        "portWithShop": (listed(6, 3), ()),       # choice2, 192 x 96
+        "port": (listed(6, 3), ()),
+        "floor": (listed(2, 1), ("9",)),          # a row of the floor list, 64 wide
+        "roof": (listed(2, 1), ()),
+        "file.prompt": (MESSAGE, ()),             # in Msgbx2, followed by the list's verb
+        "file.play": (MESSAGE, (), "{file.prompt}{text}"),
+        "file.load": (MESSAGE, (), "{file.prompt}{text}"),
+        "file.save": (MESSAGE, (), "{file.prompt}{text}"),
+        "file.start": (BAR, ()),
+        "file.new": (BAR, ()),
+        "file.used": (BAR, ("99", "place")),
+        "file.saveFailed": (MESSAGE, ()),
+        "file.loadRefused": (MESSAGE, ()),
+        # ConfigrationS is 412 pixels wide inside: its 13th cell keeps 28 of
+        # its 32 pixels, room for the half-width glyph these rows end with.
+        "setup.speeds": (listed(13, 3), ()),
+        "setup.fonts": (listed(13, 3), ()),
+        "setup.speedHelp": (MESSAGE, ()),
+        "setup.fontHelp": (MESSAGE, ()),
+        "status.ailment": (STATUS_RIGHT, ("ailment",)),
+        "status.hp": (STATUS_LEFT, ("999",)),
+        "status.mp": (STATUS_RIGHT, ("999",)),
+        "status.maxHp": (STATUS_LEFT, ("999",)),
+        "status.maxMp": (STATUS_RIGHT, ("999",)),
+        "status.attack": (STATUS_LEFT, ("999",)),
+        "status.defense": (STATUS_RIGHT, ("999",)),
+        "status.agility": (STATUS_LEFT, ("999",)),
+        "status.level": (STATUS_RIGHT, ("99",)),
+        "status.exp": (STATUS_WIDE, ("999999",)),
+        "status.toNext": (STATUS_WIDE, ("999999",)),
+        "status.weapon": (STATUS_WIDE, ("item",)),
+        "status.armour": (STATUS_WIDE, ("item",)),
+        "status.accessory": (listed(18, 1), ("item",)),  # from x = 113
+        "status.gold": (STATUS_WIDE, ("999999",)),
+        "status.none": (STATUS_WIDE, ("text",), "{status.weapon}"),
+        "status.full": (STATUS_WIDE, ("text",), "{status.exp}"),
+        "shop.price": (listed(8, 2), ("99999",)),      # price1, 269 x 65
+        "shop.sellPrice": (listed(8, 2), ("99999",)),
+        "shop.purse": (listed(8, 2), ("999999", "G")),  # price2, the same size
+        "magic.line": (listed(COLS, ROWS), ("99", "999", "spell.text")),
+        "quiz.count": (listed(5, 2), ("20", "20")),     # quizqsn, 160 x 64
+        "name.title": (listed(21, 1), ()),              # on the screen from x = 16
+        "name.choose1": (listed(COLS, 1), ()),
+        "name.choose2": (listed(COLS, 1), ()),
+        "name.edit1": (listed(COLS, 1), ()),
+        "name.edit2": (listed(COLS, 1), ()),
+        "name.confirm1": (listed(COLS, 1), ()),
+        "name.confirm2": (listed(COLS, 1), ()),
+    },
+    "battle.txt": {
+        "gold": (BATTLE, ("99999",)),
+        "levelUp": (BATTLE, ("name",)),
+        "learned": (BATTLE, ("name", "spell")),
+        "cutOff": (BATTLE, ()),
+        "glare.paralysis": (BATTLE, ()),
+        "glare.stone": (BATTLE, ()),
+    },
+    "field.txt": {
+        "sign.": (SIGN, ()),  # every sign
+        "chest.water": (SIGN, (), "{text}{chest.found}"),
+        "chest.thunder": (SIGN, (), "{text}{chest.found}"),
+        "chest.fire": (SIGN, (), "{text}{chest.found}"),
+        "chest.statue": (SIGN, (), "{text}{chest.found}"),
+        "chest.found": (SIGN, (), "{find}{text}"),
+        "chest.full": (SIGN, ()),
+        "warp.sky": (SIGN, (), "{text}{warp.start}"),
+        "warp.ice": (SIGN, (), "{text}{warp.start}"),
+        "warp.start": (SIGN, (), "{warp.sky}{text}"),
+        "wall": (SIGN, ()),
+    },
+    "tables.txt": {
+        "spell": (BATTLE, ()),  # an enemy's spell is named on the battle's message line
+        "spell.text": (SPELL_TEXT, ()),
+        "hiddenSpell.text": (SPELL_TEXT, ()),
+    },
+}
+
+
+def table_key(name, key):
+    """The entry of SHOWN for a key: its own, or its kind's (sign.4-8 is a
+    sign, spell12.text a spell's text); None for a text this check does not
+    lay out (the other names of the tables, which other texts hold)."""
+    shown = SHOWN.get(name, {})
+    if key in shown:
+        return key
+    if name == "field.txt" and key.startswith("sign."):
+        return "sign."
+    if name == "tables.txt" and re.fullmatch(r"spell\d+(\.text)?", key):
+        return "spell.text" if key.endswith(".text") else "spell"
+    return None
+
+
+def stand_ins(words):
+    """The longest value of each table a hole may show."""
+    tables, field = words.get("tables.txt", {}), words.get("field.txt", {})
+
+    def longest(pattern, extra=()):
+        found = [t for k, t in tables.items() if re.fullmatch(pattern, k)] + list(extra)
+        return max(found, key=lambda t: len(rows_of(t)[0]), default="")
+    finds = [field.get(k, "") for k in ("chest.water", "chest.thunder", "chest.fire", "chest.statue")]
+    return {"name": "Ｐ00", "item": longest(r"item\d+"), "place": longest(r"place\d+"),
+            "spell": longest(r"spell\d+"), "ailment": longest(r"ailment\d+"),
+            "spell.text": longest(r"spell\d+\.text", [tables.get("hiddenSpell.text", "")]),
+            "find": longest(r"item\d+", finds)}
+
+
+def shown_text(name, key, words, fills):
+    """The text as its window shows it, holes filled with their stand-ins."""
+    window, holes, *template = SHOWN[name][table_key(name, key)]
+    own = words[name]
+    text = re.sub(r"\{([a-z][\w.]*)\}", lambda m: own[key] if m[1] == "text" else fills.get(m[1], own.get(m[1], "")),
+                  template[0] if template else "{text}")
+    for n, hole in enumerate(holes):
+        text = text.replace("{%d}" % n, own[key] if hole == "text" else fills.get(hole, hole))
+    return window.before + text + window.after
+
+
+def window_problems(text, window):
+    """How a text breaks in its window: running text by the line rules, a
+    list row by row."""
+    if window.running:
+        return layout_problems(text, window.cols, window.rows)
+    out = []
+    rows = rows_of(text)
+    if len(rows) > window.rows:
+        out.append(f"{len(rows)} rows, the window holds {window.rows}")
+    for n, row in enumerate(rows, 1):
+        if cells(row) > window.cols:
+            out.append(f"row {n} takes {cells(row)} cells, {window.cols} fit")
+        if not row:
+            out.append(f"row {n} is empty")
+    return out
+
+
 def check_words(path):
-    texts = []
+    texts, lines = {}, {}
     for no, (key, text) in read_table(path, 2):
-        texts.append(text)
+        texts[key], lines[key] = text, no
         for msg in markup_problems(text, names_allowed=False):
             problem(f"{path.name}:{no}", msg)
-    return texts
+    return texts, lines
+
+
+def check_word_layout(words, lines):
+    """Every text of the word files as its window shows it."""
+    fills = stand_ins(words)
+    for name in WORD_FILES:
+        for key, no in lines.get(name, {}).items():
+            if table_key(name, key) is None:
+                if name != "tables.txt":
+                    problem(f"{name}:{no}", f"how the game shows {key!r} is not known to this check")
+                continue
+            window = SHOWN[name][table_key(name, key)][0]
+            for msg in window_problems(shown_text(name, key, words, fills), window):
+                problem(f"{name}:{no}", f"{key}: {msg}")
 
 
 def check_glyphs(texts, hexfile):
@@ -525,8 +708,11 @@ def main(argv):
     texts += check_quiz(d / "quiz.txt")
     texts += check_staffroll(d / "staffroll.txt")
     texts += check_names(d / "names.txt")
+    words, lines = {}, {}
     for name in WORD_FILES:
-        texts += check_words(d / name)
+        words[name], lines[name] = check_words(d / name)
+        texts += list(words[name].values())
+    check_word_layout(words, lines)
     texts += check_built_cells(d / "prices.txt")
     if len(argv) > 2 and Path(argv[2]).exists():
         check_glyphs(texts, argv[2])
