@@ -5,8 +5,13 @@ Three shapes of picture go in and out:
            samples, rows top to bottom, 3 (RGB) or 4 (RGBA) a pixel
   rows     a list of rows, a row a list of (r, g, b) or (r, g, b, a) tuples
   indexed  a list of rows of palette indices, None where transparent
-A file that is no readable PNG is a ValueError naming it.
+A file that is no readable PNG is a ValueError naming it. Reading and the
+indexed sources go through Pillow; the game's truecolour pictures are written
+here with unfiltered rows (see _write_truecolour).
 """
+import struct
+import zlib
+
 try:
     from PIL import Image
 except ImportError:  # a Python of one's own (pyenv, a virtual env) often lacks it
@@ -47,9 +52,24 @@ def read_png(path):
     return w, im.height, rows
 
 
-def write_rgb(path, width, height, rgb, level=6):
+def _write_truecolour(path, width, height, channels, samples, level):
+    """Writes 8-bit RGB (3 channels) or RGBA (4) with every row unfiltered.
+    Pillow has no such choice: it picks a filter for each row, and pictures
+    written so took the game's start-up twice as long (libpng undoing Paeth
+    and Up row by row: 36 ms against 68 ms of BM_FormLoad)."""
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+    stride = width * channels
+    raw = b"".join(b"\0" + bytes(samples[y * stride:(y + 1) * stride]) for y in range(height))
+    header = struct.pack(">IIBBBBB", width, height, 8, 6 if channels == 4 else 2, 0, 0, 0)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, level)) +
+                chunk(b"IEND", b""))
+
+
+def write_rgb(path, width, height, rgb):
     """Writes flat RGB samples (width * height * 3 bytes)."""
-    Image.frombytes("RGB", (width, height), bytes(rgb)).save(path, "PNG", compress_level=level)
+    _write_truecolour(path, width, height, 3, rgb, 6)
 
 
 def write_png(path, rows, alpha=False):
@@ -60,8 +80,7 @@ def write_png(path, rows, alpha=False):
     for row in rows:
         for px in row:
             data.extend(px[:channels] if len(px) >= channels else tuple(px) + (255,))
-    size = (len(rows[0]) if rows else 0, len(rows))
-    Image.frombytes("RGBA" if alpha else "RGB", size, bytes(data)).save(path, "PNG", compress_level=9)
+    _write_truecolour(path, len(rows[0]) if rows else 0, len(rows), channels, data, 9)
 
 
 def read_indexed(path, palette):
