@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config python3 python3-matplotlib git
+  cmake ninja-build g++ pkg-config python3 python3-pil python3-matplotlib git
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
   libfontconfig-dev libfluidsynth-dev fluidsynth libvorbis-dev libx11-dev
   fluid-soundfont-gm timgm6mb-soundfont

@@ -4,6 +4,7 @@
 set(LV_MAP_TOOLS ${CMAKE_SOURCE_DIR}/tools/maps)
 file(GLOB LV_MAP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/maps/map*.tmj)
 file(GLOB LV_MAP_TOOL_SOURCES CONFIGURE_DEPENDS ${LV_MAP_TOOLS}/*.py)
+list(APPEND LV_MAP_TOOL_SOURCES ${CMAKE_SOURCE_DIR}/tools/art/pngio.py)  # the tools' PNG reader and writer
 
 # Names as the game writes them: "map\data\map12." is map/data/map12.
 set(lv_map_outputs ${LV_GAME_DIR}/map/attr.)

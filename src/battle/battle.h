@@ -65,7 +65,8 @@ int homeY(const GameState& g, int side, int slot);
 constexpr bool standing(int ailment) { return ailment >= 0 && ailment <= 4; }
 
 // --- Staging (battle_staging.cpp) -------------------------------------------
-// Runs the battle step `code` (MemberStrikes and after) by the step table; false for a code it does not know.
+// Runs the scheduled step `code` of mode 8 (a battle step, the quiz's next question, the elevator's ride) by
+// the step table; false for a code it does not know.
 bool 戦闘ステップ(GameState& g, Step code);
 // The mode-9 tick: moves the moving sprite one step; its arrival runs chmov_off.
 void アニメーション(GameState& g);

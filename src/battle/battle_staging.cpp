@@ -1,11 +1,12 @@
-// The staging of battle actions: the scheduled steps of mode 8, the
-// movements of mode 9 and their arrivals, the effect overlays and the
-// bouncing numbers.
+// The staging of battle actions: the scheduled steps of mode 8 (the
+// battle's, the quiz's and the elevator's), the movements of mode 9 and
+// their arrivals, the effect overlays and the bouncing numbers.
 #include <algorithm>
 
 #include "battle/battle.h"
 #include "battle/timed_wait.h"
 #include "core/mode_switch.h"
+#include "menus/quiz.h"
 #include "presentation/number_panels.h"
 #include "presentation/screen_ops.h"
 #include "presentation/sound.h"
@@ -491,12 +492,23 @@ Path pathOf(int kind) {
 
 // --- The scheduled steps ---
 
+// The elevator's car is at the floor chosen: the field goes on there.
+void elevatorArrives(GameState& g) {
+  g.mapSwitch[g.elevatorNo == 0 ? kTowerElevatorFloor : kCastleElevatorFloor] = g.floorCursor;
+  g.tickInterval = g.walkTicks[g.speedClass][0];
+  総合(g, Mode::Field);
+}
+
 struct StepRow {
   Step step;
   Piece run;
 };
 
 constexpr StepRow kSteps[] = {
+    {Step::QuizNext, クイズ次へ},
+    // The doors have closed: the car moves, then arrives.
+    {Step::ElevatorMoves, all<play<Sound::Elevator>, after<1000, Step::ElevatorArrives>>},
+    {Step::ElevatorArrives, elevatorArrives},
     {Step::MemberStrikes, all<overlay<Overlay::EnemyDamage, struckEnemy>, blowSound, after<300, Step::MemberWalksBack>>},
     {Step::MemberWalksBack, all<attackerTakes<0>, hide, memberWalksBack>},
     {Step::EnemyWalksBack, enemyWalksBack},

@@ -67,18 +67,8 @@ void HeadlessPlatform::effectStop() { record("effectStop"); }
 
 std::string HeadlessPlatform::soundsJsonLines() const {
   std::string out;
-  for (const SoundCall& s : sounds) {
-    out += "{\"tick\":" + std::to_string(s.tick) + ",\"ms\":" + std::to_string(s.ms) + ",\"call\":";
-    appendJsonString(out, s.call);
-    out += ",\"args\":[";
-    for (std::size_t i = 0; i < s.args.size(); ++i) {
-      if (i) out += ',';
-      appendJsonString(out, s.args[i]);
-    }
-    out += "],\"ok\":";
-    out += s.ok ? "true" : "false";
-    out += "}\n";
-  }
+  for (const SoundCall& s : sounds)
+    out += jsonDump({{"tick", s.tick}, {"ms", s.ms}, {"call", s.call}, {"args", s.args}, {"ok", s.ok}}) + "\n";
   return out;
 }
 

@@ -2,41 +2,41 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace lv {
 
-void appendJsonString(std::string& out, std::string_view text) {
-  static const char hex[] = "0123456789abcdef";
-  out += '"';
-  for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          out += "\\u00";
-          out += hex[c >> 4];
-          out += hex[c & 15];
-        } else {
-          out += ch;
-        }
-    }
-  }
-  out += '"';
+std::string jsonDump(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-void appendJsonNumber(std::string& out, double value) {
-  if (!std::isfinite(value)) {
-    out += "null";
-    return;
+std::string jsonObjectText(const Json& object) {
+  std::string out = "{";
+  for (const auto& [key, value] : object.get_ref<const Json::object_t&>()) {
+    if (out.size() > 1) out += ',';
+    out += jsonDump(key);
+    out += ':';
+    out += value.is_number_float() ? numberText(value.get<double>()) : jsonDump(value);
   }
-  char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, value);
-  out.append(buf, r.ptr);
+  out += '}';
+  return out;
 }
+
+Json jsonNumber(double value) {
+  if (!std::isfinite(value)) return nullptr;
+  constexpr double kExact = 9007199254740992.0;  // 2^53: every whole double below is an integer exactly
+  if (value == std::trunc(value) && std::fabs(value) < kExact) return static_cast<std::int64_t>(value);
+  return value;
+}
+
+std::string numberText(double value) {
+  const Json number = jsonNumber(value);
+  if (!number.is_number_float()) return jsonDump(number);
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::string(text, end);
+}
+
+void appendJsonString(std::string& out, std::string_view text) { out += jsonDump(Json(text)); }
 
 }  // namespace lv

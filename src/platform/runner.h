@@ -14,6 +14,7 @@
 
 #include "core/game_state.h"
 #include "platform/headless_platform.h"
+#include "platform/state_access.h"
 
 namespace lv {
 
@@ -34,9 +35,10 @@ struct Runner {
   HeadlessPlatform& platform;
   bool shiftHeld = false;
   // After every tick once `trace FILE` has run: one line with the tick, the
-  // virtual time, the number of sound calls and hashes of the dumped state
-  // and of the picture the player would see.
+  // virtual time, the number of sound calls, the state's hash (stateHash)
+  // and a hash of the picture the player would see.
   std::shared_ptr<std::ostream> trace{};
+  StateDumper dumper{};  // for `dump`, which scripts may run after every tick
 
   // One firing of the tick timer, then its interval of virtual time with the
   // 1 ms music poll once per millisecond, as the desktop runs them.

@@ -106,7 +106,7 @@ void setCommand(Runner& r, const Args& a) {
 
 void dumpCommand(Runner& r, const Args& a) {
   needArgs(a, 1, 1, "dump FILE");
-  writeOut(a[0], dumpStateJson(r.g));
+  writeOut(a[0], r.dumper.dump(r.g));
 }
 
 void shotCommand(Runner& r, const Args& a) {
@@ -162,10 +162,9 @@ void soundsCommand(Runner& r, const Args& a) {
 }  // namespace
 
 void writeTraceLine(Runner& r) {
-  const std::string state = dumpStateJson(r.g);
   char line[128];
   std::snprintf(line, sizeof line, "%ld %lld %zu %016llx", r.platform.tick, static_cast<long long>(r.platform.nowMs),
-                r.platform.sounds.size(), static_cast<unsigned long long>(fnv(state.data(), state.size())));
+                r.platform.sounds.size(), static_cast<unsigned long long>(stateHash(r.g)));
   *r.trace << line;
   if (r.g.window.painted) {
     std::vector<Pixel> picture;

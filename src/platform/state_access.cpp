@@ -1,22 +1,12 @@
 #include "platform/state_access.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "core/game_state.h"
 
 namespace lv {
 
-std::string MemberValue::shown() const {
-  if (isText) {
-    std::string s;
-    appendJsonString(s, text);
-    return s;
-  }
-  std::string s;
-  appendJsonNumber(s, number);
-  return s;
-}
+std::string MemberValue::shown() const { return isText ? jsonDump(text) : numberText(number); }
 
 bool parseMemberPath(std::string_view text, MemberPath& path, std::string& error) {
   path = {};
@@ -97,16 +87,13 @@ bool compareMember(GameState& g, const MemberPath& path, std::string_view op,
   return member_access::compare(g, path, op, value, holds, error);
 }
 
-std::string dumpStateJson(GameState& g) {
-  std::vector<std::string> names;
-  std::string out = member_access::dumpOpen(g, &names);
-  if (std::find(names.begin(), names.end(), "tickInterval") == names.end()) {
-    out += names.empty() ? "" : ",";
-    out += "\"tickInterval\":";
-    appendJsonNumber(out, g.tickInterval);
-  }
-  out += "}\n";
-  return out;
+std::string StateDumper::dump(GameState& g) {
+  member_access::writeJson(g, tree_);
+  return jsonObjectText(tree_) + "\n";
 }
+
+std::string dumpStateJson(GameState& g) { return StateDumper().dump(g); }
+
+std::uint64_t stateHash(GameState& g) { return member_access::hash(g); }
 
 }  // namespace lv

@@ -1,19 +1,21 @@
 // The game state's members by name, over the `members(visitor)` listing:
-// read, assign, compare and dump them as the headless runner needs.
+// read, assign, compare, dump and hash them as the headless runner needs.
 //
 // A member path is a member's name with one index per array level:
 // "gameMode", "hp[0]", "tileMap[9][12]". Members are numbers (int,
 // std::int32_t, double, bool), texts (std::string, UTF-8) and nested
 // std::arrays of these.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <utility>
 #include <utility>
 #include <vector>
 
@@ -45,8 +47,20 @@ bool setMember(GameState& g, const MemberPath& path, const std::string& value, s
 // texts, numbers as numbers.
 bool compareMember(GameState& g, const MemberPath& path, std::string_view op,
                    const std::string& value, bool& holds, std::string& error);
-// The whole state as one flat JSON object keyed by member name.
+// The whole state as one flat JSON object keyed by member name, a line of text.
 std::string dumpStateJson(GameState& g);
+// The same for one game dumped again and again: keeps the JSON between dumps
+// and only overwrites its values.
+class StateDumper {
+ public:
+  std::string dump(GameState& g);
+
+ private:
+  Json tree_ = Json::object();
+};
+// A hash of every member's value, without writing them out: what the trace
+// keeps of the state after each tick.
+std::uint64_t stateHash(GameState& g);
 
 // The same over any record with a members(visitor) listing.
 namespace member_access {
@@ -166,38 +180,87 @@ struct Setter {
   }
 };
 
-struct Dumper {
-  std::string& out;
-  bool first = true;
-  std::vector<std::string> names;
+// Writes the members' values into a JSON object, in their order. The first
+// time it adds the members; on an object it wrote before it only overwrites
+// the values in place, so a dump every tick allocates little but its text.
+struct JsonWriter {
+  Json::object_t& members;
+  std::size_t next = 0;
 
   template <class T>
   void operator()(const char* name, T& m) {
-    out += first ? "" : ",";
-    first = false;
-    names.emplace_back(name);
-    appendJsonString(out, name);
-    out += ':';
+    if (next == members.size()) members.emplace_back(name, nullptr);
+    put((members.begin() + static_cast<std::ptrdiff_t>(next++))->second, m);
+  }
+  template <class T>
+  static void put(Json& j, T& m) {
+    if constexpr (IsStdArray<T>::value) {
+      static_assert(!std::is_floating_point_v<typename T::value_type>,
+                    "an array of fractions would be written by nlohmann's Grisu2 (see jsonObjectText)");
+      if (!j.is_array()) j = Json::array();
+      auto& elements = j.get_ref<Json::array_t&>();
+      elements.resize(m.size());
+      for (std::size_t i = 0; i < m.size(); ++i) put(elements[i], m[i]);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      if (j.is_string()) j.get_ref<std::string&>() = m;
+      else j = m;
+    } else if constexpr (std::is_same_v<T, bool>) {
+      j = m;
+    } else if constexpr (std::is_enum_v<T>) {
+      j = static_cast<std::int64_t>(static_cast<std::underlying_type_t<T>>(m));
+    } else if constexpr (std::is_integral_v<T>) {
+      j = static_cast<std::int64_t>(m);
+    } else {
+      static_assert(std::is_floating_point_v<T>, "members are numbers, texts or arrays of them");
+      j = jsonNumber(m);
+    }
+  }
+};
+
+struct Counter {
+  std::size_t count = 0;
+  template <class T>
+  void operator()(const char*, T&) {
+    ++count;
+  }
+};
+
+// Mixes every value into a 64-bit hash, a word at a time (FNV-1a's step on
+// whole words, then a shift so high bits reach low ones). Each step is a
+// bijection of the hash, so two states that differ in one number never hash
+// the same.
+struct Hasher {
+  std::uint64_t hash = 0xCBF29CE484222325ull;
+
+  void word(std::uint64_t w) {
+    hash = (hash ^ w) * 0x100000001B3ull;
+    hash ^= hash >> 29;
+  }
+  template <class T>
+  void operator()(const char*, T& m) {
     value(m);
   }
   template <class T>
   void value(T& m) {
     if constexpr (IsStdArray<T>::value) {
-      out += '[';
-      for (std::size_t i = 0; i < m.size(); ++i) {
-        if (i) out += ',';
-        value(m[i]);
-      }
-      out += ']';
+      for (auto& element : m) value(element);
     } else if constexpr (std::is_same_v<T, std::string>) {
-      appendJsonString(out, m);
-    } else if constexpr (std::is_same_v<T, bool>) {
-      out += m ? "true" : "false";
+      word(m.size());
+      for (std::size_t i = 0; i < m.size(); i += 8) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, m.data() + i, std::min<std::size_t>(8, m.size() - i));
+        word(w);
+      }
     } else if constexpr (std::is_enum_v<T>) {
-      appendJsonNumber(out, static_cast<double>(static_cast<std::underlying_type_t<T>>(m)));
+      word(static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::underlying_type_t<T>>(m))));
+    } else if constexpr (std::is_floating_point_v<T>) {
+      const double d = m;
+      std::uint64_t bits = 0;
+      std::memcpy(&bits, &d, sizeof bits);
+      word(bits);
     } else {
       static_assert(std::is_arithmetic_v<T>, "members are numbers, texts or arrays of them");
-      appendJsonNumber(out, static_cast<double>(m));
+      word(static_cast<std::uint64_t>(static_cast<std::int64_t>(m)));
     }
   }
 };
@@ -218,14 +281,32 @@ bool compare(State& s, const MemberPath& path, std::string_view op, const std::s
   MemberValue v;
   return get(s, path, v, error) && evaluate(v, op, value, holds, error);
 }
-// The object's text without the closing brace, so a caller can add members.
+// The members' values into `tree`, an object this wrote before or an empty one.
 template <class State>
-std::string dumpOpen(State& s, std::vector<std::string>* names = nullptr) {
-  std::string out = "{";
-  Dumper d{out, true, {}};
-  s.members(d);
-  if (names) *names = std::move(d.names);
-  return out;
+void writeJson(State& s, Json& tree) {
+  if (!tree.is_object()) tree = Json::object();
+  auto& members = tree.get_ref<Json::object_t&>();
+  if (members.empty()) {
+    // The members sit in one vector whose keys are const: growing it would
+    // copy every value written so far, so it gets room for all of them first.
+    Counter c;
+    s.members(c);
+    members.reserve(c.count);
+  }
+  JsonWriter writer{members};
+  s.members(writer);
+}
+template <class State>
+Json toJson(State& s) {
+  Json tree = Json::object();
+  writeJson(s, tree);
+  return tree;
+}
+template <class State>
+std::uint64_t hash(State& s) {
+  Hasher h;
+  s.members(h);
+  return h.hash;
 }
 
 }  // namespace member_access

@@ -13,13 +13,14 @@ import unittest
 
 SOURCE = os.environ.get("LV_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
 sys.path.insert(0, os.path.join(SOURCE, "tools", "maps"))
+sys.path.insert(0, os.path.join(SOURCE, "tools", "art"))
 import mapformat  # noqa: E402
 from pixelart import read_palette  # noqa: E402
 from pngio import read_indexed, read_png, write_png  # noqa: E402
 
 PROJECT = """cmake_minimum_required(VERSION 3.20)
 project(copy NONE)
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
+include(cmake/python.cmake)
 set(LV_GAME_DIR ${CMAKE_BINARY_DIR}/game)
 add_custom_target(lv_assets ALL)
 function(lv_add_assets target)
@@ -36,6 +37,7 @@ class ModdersEdits(unittest.TestCase):
         cls.root = tempfile.mkdtemp()
         for part in ("content/maps", "content/tiles", "content/art", "tools/maps", "tools/art", "cmake/content"):
             shutil.copytree(os.path.join(SOURCE, part), os.path.join(cls.root, part))
+        shutil.copy(os.path.join(SOURCE, "cmake", "python.cmake"), os.path.join(cls.root, "cmake"))
         with open(os.path.join(cls.root, "CMakeLists.txt"), "w") as f:
             f.write(PROJECT)
         cls.build = os.path.join(cls.root, "build")

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -19,10 +22,15 @@ struct Sample {
   Arr<int, 2> row{1, 2, 3};
   Arr2<int, 1, 2> grid{};
   Arr<std::string, 1> names{"あ", "\"q\"\\\n"};
+  double whole = 460, negative = -0.25, sum = 0.1 + 0.2, far = 1e21, none = std::numeric_limits<double>::quiet_NaN(),
+         seventeen = 306.8963414634147;  // Grisu2 gives 17 digits
+  std::string control = "\x01\t\x7f";
   template <class V>
   void members(V& v) {
     LV_MEMBER(mode); LV_MEMBER(size); LV_MEMBER(enabled); LV_MEMBER(total);
     LV_MEMBER(name); LV_MEMBER(row); LV_MEMBER(grid); LV_MEMBER(names);
+    LV_MEMBER(whole); LV_MEMBER(negative); LV_MEMBER(sum); LV_MEMBER(far); LV_MEMBER(none);
+    LV_MEMBER(seventeen); LV_MEMBER(control);
   }
 };
 
@@ -106,7 +114,15 @@ TEST(StateAccess, WrongPathsAndValuesAreExplained) {
 
 TEST(StateAccess, TheDumpIsOneFlatJsonObject) {
   Sample s;
-  const auto j = nlohmann::json::parse(member_access::dumpOpen(s) + "}");
+  // The text itself stays as recordings of earlier runs have it: members in
+  // their order, whole numbers without a fraction, the shortest decimals,
+  // null for NaN, UTF-8 as it is.
+  const std::string text = jsonObjectText(member_access::toJson(s));
+  EXPECT_EQ(text, R"({"mode":3,"size":271.5,"enabled":true,"total":-7,"name":"ゆうしゃ","row":[1,2,3],)"
+                  R"("grid":[[0,0,0],[0,0,0]],"names":["あ","\"q\"\\\n"],)"
+                  R"("whole":460,"negative":-0.25,"sum":0.30000000000000004,"far":1e+21,"none":null,)"
+                  R"("seventeen":306.8963414634147,"control":"\u0001\t)" "\x7f" R"("})");
+  const auto j = nlohmann::json::parse(text);
   EXPECT_EQ(j["mode"], 3);
   EXPECT_EQ(j["size"], 271.5);
   EXPECT_EQ(j["enabled"], true);
@@ -115,6 +131,45 @@ TEST(StateAccess, TheDumpIsOneFlatJsonObject) {
   EXPECT_EQ(j["row"], nlohmann::json::parse("[1,2,3]"));
   EXPECT_EQ(j["grid"], nlohmann::json::parse("[[0,0,0],[0,0,0]]"));
   EXPECT_EQ(j["names"][1], "\"q\"\\\n");
+}
+
+// The runner keeps the JSON of its last dump and overwrites its values:
+// after any change the text is what a first dump writes.
+TEST(StateAccess, ADumpOverAnEarlierOneWritesWhatAFirstDumpWrites) {
+  Sample s;
+  Json kept = Json::object();
+  member_access::writeJson(s, kept);
+  s.size = 12;                 // a fraction becomes whole
+  s.whole = 0.75;              // and the other way
+  s.none = 3;                  // NaN becomes a number
+  s.name = "あ";               // a shorter text
+  s.names[0] = "ながいながいなまえ";  // a longer one
+  s.enabled = false;
+  s.grid[1][2] = -9;
+  member_access::writeJson(s, kept);
+  EXPECT_EQ(jsonObjectText(kept), jsonObjectText(member_access::toJson(s)));
+}
+
+TEST(StateAccess, TheHashChangesWithAnyOneValue) {
+  Sample first, second;
+  const std::uint64_t base = member_access::hash(first);
+  EXPECT_EQ(member_access::hash(second), base);
+  const std::function<void(Sample&)> changes[] = {
+      [](Sample& s) { s.mode = 4; },
+      [](Sample& s) { s.size = 271.25; },
+      [](Sample& s) { s.enabled = false; },
+      [](Sample& s) { s.total = 7; },
+      [](Sample& s) { s.name = "ゆうしや"; },         // same length
+      [](Sample& s) { s.name += " "; },              // one byte more
+      [](Sample& s) { s.grid[1][2] = 1; },
+      [](Sample& s) { std::swap(s.row[0], s.row[1]); },
+      [](Sample& s) { s.names[0] = ""; s.names[1] = "あ" + s.names[1]; },  // a text moves
+  };
+  for (std::size_t i = 0; i < std::size(changes); ++i) {
+    Sample s;
+    changes[i](s);
+    EXPECT_NE(member_access::hash(s), base) << "change " << i;
+  }
 }
 
 TEST(StateAccess, TheGameStateDumpHasEveryMemberAndTheTickInterval) {

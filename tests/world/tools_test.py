@@ -9,6 +9,7 @@ import unittest
 SOURCE = os.environ.get("LV_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
 TOOLS = os.path.join(SOURCE, "tools", "maps")
 sys.path.insert(0, TOOLS)
+sys.path.insert(0, os.path.join(SOURCE, "tools", "art"))
 
 import mapformat  # noqa: E402
 from pixelart import content_dir, read_palette  # noqa: E402

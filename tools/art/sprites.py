@@ -14,15 +14,11 @@ editor opens, in DawnBringer's 32 colours with one more, transparent entry:
 The build reads these (the battle sheets' tinted rows and stone figures are
 derived from them); tools/art/draw_sprites.py drew the first versions.
 """
-import importlib.util
 import os
 
-from common import ROOT, source
+import pngio
+from common import source
 from pix import DB32, Canvas
-
-_where = importlib.util.spec_from_file_location("indexed_png", os.path.join(ROOT, "tools", "maps", "pngio.py"))
-indexed_png = importlib.util.module_from_spec(_where)
-_where.loader.exec_module(indexed_png)
 
 POSES = ["stand"] + [f"strike{s}" for s in range(11)] + \
     ["item", "cast", "hurt", "paralysis", "sleep", "ko", "lie", "sit", "cheer"]
@@ -40,7 +36,7 @@ def read(*parts):
     if p not in _cache:
         if not os.path.exists(p):
             raise RuntimeError(f"{p}: missing sprite source")
-        w, h, rows = indexed_png.read_indexed(p, PALETTE)
+        w, h, rows = pngio.read_indexed(p, PALETTE)
         cv = Canvas(w, h)
         cv.px = [None if v is None else DB32[v] for row in rows for v in row]
         _cache[p] = cv
@@ -52,7 +48,7 @@ def write(cv, *parts):
     os.makedirs(os.path.dirname(p), exist_ok=True)
     rows = [[None if cv.px[y * cv.w + x] is None else DB32.index(cv.px[y * cv.w + x]) for x in range(cv.w)]
             for y in range(cv.h)]
-    indexed_png.write_indexed(p, rows, PALETTE, transparent=True)
+    pngio.write_indexed(p, rows, PALETTE, transparent=True)
 
 
 def crop(cv, x0, y0, w, h):

@@ -18,7 +18,8 @@ import re
 import sys
 
 from mapformat import TILE_PX, maps_dir, read_attr_file, read_built
-from pngio import read_png, write_png_rgb_rows
+sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))  # pngio
+from pngio import read_png, write_rgb  # noqa: E402
 
 # A 3 x 5 pixel font for the labels.
 GLYPHS = {
@@ -127,7 +128,7 @@ def main(argv):
     for n in numbers:
         pic = render(read_built(game_dir, n), attrs, sheet_w, sheet)
         path = os.path.join(out, f"map{n}.png")
-        write_png_rgb_rows(path, pic.w, pic.rows)
+        write_rgb(path, pic.w, pic.h, b"".join(pic.rows))
         print(path)
         entries.append(f"<h2>{n} {html.escape(place_name(n))}</h2><img src=\"map{n}.png\">")
     with open(os.path.join(out, "index.html"), "w", encoding="utf-8") as f:

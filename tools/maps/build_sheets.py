@@ -15,7 +15,8 @@ import os
 import sys
 
 from pixelart import ART, SCALE, ArtError, blit_scaled, content_dir, read_palette, read_sheet
-from pngio import write_png
+sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))  # pngio
+from pngio import write_png  # noqa: E402
 
 TILE = ART * SCALE
 SHEET_COLUMNS = 16

@@ -2,8 +2,10 @@
 PNG sheets of 16 x 16 art tiles and frames, and scales art pixels to screen
 pixels."""
 import os
+import sys
 
-from pngio import read_indexed
+sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))  # pngio
+from pngio import read_indexed  # noqa: E402
 
 ART = 16    # art pixels per tile or frame side
 SCALE = 2   # screen pixels per art pixel (nearest neighbour)

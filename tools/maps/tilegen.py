@@ -17,6 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pixelart import ART, content_dir, read_palette  # noqa: E402
+sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))  # pngio
 from pngio import read_indexed, write_indexed  # noqa: E402
 
 CHARS = "0123456789abcdefghijklmnopqrstuv"
