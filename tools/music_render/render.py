@@ -23,6 +23,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import wave
 
 
 def fnv1a64(data):
@@ -162,9 +163,12 @@ def main():
                         "-F", wav, "-T", "wav", "-O", "s16", args.soundfont, mid],
                        check=True, stdout=subprocess.DEVNULL)
         # Exactly two lengths: cut what rings on after, pad what ends early.
+        with wave.open(wav, "rb") as w:
+            short = frames - w.getnframes()
+        fit = ["pad", "0", "%ds" % short] if short > 0 else ["trim", "0", "%ds" % frames]
         tmp = args.out + ".tmp.ogg"
         subprocess.run(["sox", "-q", wav, "-C", "2", "--comment", "LV_MIDI_FNV1A64=%016x" % fnv1a64(midi),
-                        "-t", "ogg", tmp, "pad", "0", "3", "trim", "0", "%ds" % frames],
+                        "-t", "ogg", tmp] + fit,
                        check=True)
         os.replace(tmp, args.out)
 
