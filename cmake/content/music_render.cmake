@@ -28,7 +28,7 @@ if(LV_FLUIDSYNTH AND LV_SOX AND lv_render_font AND lv_music_outputs)
     set(ogg ${folder}/${name}.ogg)
     add_custom_command(OUTPUT ${ogg}
       COMMAND ${Python3_EXECUTABLE} ${LV_RENDER_TOOL} ${mid} ${ogg} --soundfont ${lv_render_font}
-      DEPENDS ${mid} ${LV_RENDER_TOOL}
+      DEPENDS ${mid} ${LV_RENDER_TOOL} ${CMAKE_SOURCE_DIR}/tools/audio/smf.py
       COMMENT "Rendering ${name}.ogg" VERBATIM)
     list(APPEND lv_render_outputs ${ogg})
   endforeach()

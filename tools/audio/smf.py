@@ -74,20 +74,26 @@ def parse_chunks(data):
     return song
 
 
+def var_len(data, p):
+    """The variable-length number at p, and the position after it."""
+    value = 0
+    for _ in range(4):
+        byte = data[p]
+        p += 1
+        value = (value << 7) | (byte & 0x7F)
+        if not byte & 0x80:
+            return value, p
+    raise ValueError("variable-length number too long")
+
+
 def read_track(data, p, end, song):
     tick, status, ended = 0, 0, False
     sounding = {}  # (channel, pitch) -> the ticks of its note-ons not yet ended
 
     def varlen():
         nonlocal p
-        value = 0
-        for _ in range(4):
-            byte = data[p]
-            p += 1
-            value = (value << 7) | (byte & 0x7F)
-            if not byte & 0x80:
-                return value
-        raise ValueError("variable-length number too long")
+        value, p = var_len(data, p)
+        return value
 
     while p < end:
         tick += varlen()

@@ -25,6 +25,9 @@ import sys
 import tempfile
 import wave
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "audio"))
+from smf import var_len  # noqa: E402  (the shared MIDI reader's number reading)
+
 
 def fnv1a64(data):
     h = 0xCBF29CE484222325
@@ -32,17 +35,6 @@ def fnv1a64(data):
         h ^= b
         h = (h * 0x100000001B3) & 0xFFFFFFFFFFFFFFFF
     return h
-
-
-def var_len(data, pos):
-    v = 0
-    for _ in range(4):
-        c = data[pos]
-        pos += 1
-        v = (v << 7) | (c & 0x7F)
-        if not c & 0x80:
-            return v, pos
-    raise ValueError("bad variable length")
 
 
 def write_var_len(v):
