@@ -21,8 +21,12 @@ function(lv_add_xvfb_test name screen script)
   if(NOT (LV_XVFB_RUN AND TARGET lorvendale AND TARGET lorvendale-headless))
     return()
   endif()
+  # -noreset: an X server resets whenever its last client leaves, and a
+  # client that connects during the reset is refused. The tests start one
+  # program after another, so without it a loaded machine fails them now
+  # and then ("unable to open display").
   add_test(NAME platform.${name}
-           COMMAND ${LV_XVFB_RUN} -a -s "-screen 0 ${screen} -nolisten tcp"
+           COMMAND ${LV_XVFB_RUN} -a -s "-screen 0 ${screen} -nolisten tcp -noreset"
                    ${Python3_EXECUTABLE} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${script} ${ARGN})
   set_tests_properties(platform.${name} PROPERTIES LABELS platform TIMEOUT 600 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE)
 endfunction()

@@ -68,7 +68,8 @@ def desktop(build, quick):
         xvfb = shutil.which("xvfb-run")
         if not xvfb:
             return {}, "no X server and no xvfb-run"
-        cmd = [xvfb, "-a", "-s", "-screen 0 1024x768x24 -nolisten tcp"] + cmd
+        # (-noreset: no server reset between one start of the game and the next)
+        cmd = [xvfb, "-a", "-s", "-screen 0 1024x768x24 -nolisten tcp -noreset"] + cmd
     out = run(cmd)
     return figures(out), out or ""
 

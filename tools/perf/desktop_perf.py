@@ -2,7 +2,7 @@
 """Measures the real game in its window: start-up, idle and walking CPU and
 resident memory. Run under an X server, e.g.:
 
-  xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+  xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" \
       python3 tools/perf/desktop_perf.py --game-dir build/game all
 
 Each run plays on a copy of the runtime folder. The headless runner goes

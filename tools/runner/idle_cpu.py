@@ -3,7 +3,7 @@
 figure of tools/perf/desktop_perf.py, kept under its old name.
 
 Run under an X server, e.g.:
-  xvfb-run -a -s "-screen 0 1024x768x24" python3 tools/runner/idle_cpu.py --game-dir build/game
+  xvfb-run -a -s "-screen 0 1024x768x24 -noreset" python3 tools/runner/idle_cpu.py --game-dir build/game
 """
 import os
 import sys
