@@ -300,8 +300,8 @@ int DesktopPlatform::run(GameState& g) {
     // (Once per end: a game that lets a stopped piece stand is not asked again.)
     std::int64_t musicEnd = musicClock_.endMs();
     if (musicEnd >= 0 && musicEnd == musicEndPolled_) musicEnd = -1;
-    const bool lengthUnknown = musicClock_.open && musicClock_.lengthMs < 0;
-    if (g.musicTimerEnabled && ((musicEnd >= 0 && now >= static_cast<double>(musicEnd)) || lengthUnknown)) {
+    // (A piece is only opened with its length known: musicOpen refuses the others.)
+    if (g.musicTimerEnabled && musicEnd >= 0 && now >= static_cast<double>(musicEnd)) {
       musicEndPolled_ = musicEnd;
       Timer1_Timer(g);
       musicEnd = musicClock_.endMs();
@@ -328,7 +328,6 @@ int DesktopPlatform::run(GameState& g) {
       wake = std::min(wake, std::max(pictures_.nextShowAt(), lastPresent_ + refreshMs_ * 0.75));
     if (changeCheckDue) wake = std::min(wake, lastChangeCheck_ + changeCheckMs_);
     if (g.musicTimerEnabled && musicEnd >= 0) wake = std::min(wake, static_cast<double>(musicEnd));
-    if (g.musicTimerEnabled && lengthUnknown) wake = std::min(wake, now + 100);
     if (controls_.nextRepeatMs() >= 0) wake = std::min(wake, controls_.nextRepeatMs());
     SDL_Event e;
     const int waitMs = static_cast<int>(std::max(0.0, std::ceil(wake - now)));

@@ -11,7 +11,7 @@ namespace lv {
 struct MusicClock {
   bool open = false;
   bool playing = false;
-  double lengthMs = -1;       // -1: unknown (the device must be asked)
+  double lengthMs = -1;       // -1: no piece open
   std::int64_t startedMs = 0;
 
   void opened(double length) { open = true; playing = false; lengthMs = length; }
