@@ -19,25 +19,25 @@ bool loadPictureFile(const std::string& path, Surface& into, std::string& error)
     error = "cannot load picture " + path + ": " + IMG_GetError();
     return false;
   }
-  // Files keep their own pixel format; the game draws on one.
-  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
+  // Files keep their own pixel format; the game draws on one. The picture is
+  // copied straight into the game's pixels (no converted copy in between:
+  // at start-up the fresh pages, not the decoding, are most of the cost).
+  // The copy is raw, as a conversion is: no blending, no colour key.
+  const int w = loaded->w, h = loaded->h;
+  std::vector<Pixel> pixels(static_cast<std::size_t>(w) * h);
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGB888);
+  const bool copied = target && SDL_SetSurfaceBlendMode(loaded, SDL_BLENDMODE_NONE) == 0 &&
+                      SDL_SetColorKey(loaded, SDL_FALSE, 0) == 0 && SDL_BlitSurface(loaded, nullptr, target, nullptr) == 0;
+  if (target) SDL_FreeSurface(target);
   SDL_FreeSurface(loaded);
-  if (!rgb) {
+  if (!copied) {
     error = "cannot convert picture " + path + ": " + SDL_GetError();
     return false;
   }
-  into.width = rgb->w;
-  into.height = rgb->h;
-  into.pixels.assign(static_cast<std::size_t>(rgb->w) * rgb->h, kBlack);
-  SDL_LockSurface(rgb);
-  for (int y = 0; y < rgb->h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(rgb->pixels) +
-                                                             static_cast<std::ptrdiff_t>(y) * rgb->pitch);
-    Pixel* dst = into.pixels.data() + static_cast<std::size_t>(y) * rgb->w;
-    for (int x = 0; x < rgb->w; ++x) dst[x] = row[x] & 0xFFFFFFu;
-  }
-  SDL_UnlockSurface(rgb);
-  SDL_FreeSurface(rgb);
+  for (Pixel& p : pixels) p &= 0xFFFFFFu;
+  into.width = w;
+  into.height = h;
+  into.pixels = std::move(pixels);
   return true;
 }
 

@@ -5,6 +5,9 @@
 #include <optional>
 #include <string>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "platform/headless_platform.h"
 #include "core/encoding.h"
 #include "platform/pictures.h"
@@ -104,6 +107,45 @@ TEST(Pictures, PngRoundTripAndCaseInsensitiveNames) {
   EXPECT_EQ(s.width, 3);
   EXPECT_EQ(s.height, 2);
   EXPECT_EQ(s.pixels, pixels);
+}
+
+// A file's transparency is no part of the game's picture: an indexed file
+// with a transparent colour and a file with an alpha channel both give the
+// colours as written, neither blended nor keyed out.
+TEST(Pictures, TransparencyInAFileGivesTheRawColours) {
+  test::TempDir dir;
+  std::filesystem::create_directories(dir.path / "charact" / "magic");
+  const std::vector<Pixel> want = {rgb(200, 10, 30), rgb(0, 0, 255), rgb(12, 250, 99), rgb(255, 255, 255)};
+
+  SDL_Surface* indexed = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 8, SDL_PIXELFORMAT_INDEX8);
+  ASSERT_NE(indexed, nullptr) << SDL_GetError();
+  SDL_Color colours[4];
+  for (int i = 0; i < 4; ++i)
+    colours[i] = {static_cast<Uint8>(want[i] >> 16), static_cast<Uint8>(want[i] >> 8), static_cast<Uint8>(want[i]), 255};
+  SDL_SetPaletteColors(indexed->format->palette, colours, 0, 4);
+  for (int i = 0; i < 4; ++i) static_cast<Uint8*>(indexed->pixels)[(i / 2) * indexed->pitch + i % 2] = static_cast<Uint8>(i);
+  SDL_SetColorKey(indexed, SDL_TRUE, 1);
+  ASSERT_EQ(IMG_SavePNG(indexed, (dir.path / "charact/magic/per.png").c_str()), 0) << IMG_GetError();
+  SDL_FreeSurface(indexed);
+
+  SDL_Surface* translucent = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(translucent, nullptr) << SDL_GetError();
+  const Uint8 alphas[4] = {255, 0, 128, 1};
+  for (int i = 0; i < 4; ++i) {
+    auto* px = static_cast<Uint8*>(translucent->pixels) + (i / 2) * translucent->pitch + (i % 2) * 4;
+    px[0] = colours[i].r, px[1] = colours[i].g, px[2] = colours[i].b, px[3] = alphas[i];
+  }
+  ASSERT_EQ(IMG_SavePNG(translucent, (dir.path / "charact/magic/hp.png").c_str()), 0) << IMG_GetError();
+  SDL_FreeSurface(translucent);
+
+  HeadlessPlatform platformFiles(dir.str());
+  for (const char* name : {"charact\\magic\\per.", "charact\\magic\\hp."}) {
+    Surface s;
+    std::string error;
+    ASSERT_TRUE(platformFiles.loadPicture(name, s, error)) << error;
+    EXPECT_EQ(s.width, 2) << name;
+    EXPECT_EQ(s.pixels, want) << name;
+  }
 }
 
 TEST(Pictures, FailuresNameTheFile) {
