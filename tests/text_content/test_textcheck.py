@@ -183,6 +183,28 @@ class WordFiles(unittest.TestCase):
                     self.assertIn(fault, found)
 
 
+    def test_fixed_words_stand_as_given(self):
+        fixed = {"menus.txt": {"port": "船を借りたい#休憩"}, "field.txt": {"sign.23-8": "↑変電所 →灯台"}}
+        cases = [
+            ({"menus.txt": {"port": "船を借りたい#休憩"}, "field.txt": {"sign.23-8": "↑変電所 →灯台"}}, []),
+            # another word, another blank, a missing key
+            ({"menus.txt": {"port": "船を借りたい#宿泊"}, "field.txt": {"sign.23-8": "↑変電所 →灯台"}},
+             ["port must read"]),
+            ({"menus.txt": {"port": "船を借りたい#休憩"}, "field.txt": {"sign.23-8": "↑変電所　→灯台"}},
+             ["sign.23-8 must read"]),
+            ({"menus.txt": {}, "field.txt": {"sign.23-8": "↑変電所 →灯台"}}, ["port is missing"]),
+        ]
+        for words, faults in cases:
+            with self.subTest(words=words):
+                textcheck.problems.clear()
+                textcheck.check_fixed_words(words, {}, fixed)
+                found = list(textcheck.problems)
+                textcheck.problems.clear()
+                self.assertEqual(len(found), len(faults), found)
+                for fault, msg in zip(faults, found):
+                    self.assertIn(fault, msg)
+
+
 class Markup(unittest.TestCase):
     def test_codes(self):
         good = ["Ｃ0あＣ7", "Ｓ0036あ", "Ｐ00：あ", "ｃ4↓"]

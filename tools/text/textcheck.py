@@ -70,6 +70,70 @@ FIXED = {
     (15, 7): "Ｐ00：あれっ、この階へのスイッチが無効になっている。",
 }
 
+# Texts of the word files whose words are the game's own from the start: the
+# menus' choices, the setup's prompts, the signs, the chests' and the warp's
+# words, the battle's fixed lines. Each must read as it stands here.
+FIXED_WORDS = {
+    "menus.txt": {
+        'command': 'アイテム#魔法#貴重品#ステータス#保存#読み込み',
+        'magicKinds': '回復#秘伝',
+        'buyOrSell': '買う#売る',
+        'portWithShop': '買い物に来た#船を借りたい#休憩',
+        'port': '船を借りたい#休憩',
+        'roof': '屋上',
+        'file.prompt': 'ファイルを選択してください。',
+        'file.play': 'プレイする',
+        'file.load': '読み込む',
+        'file.save': '保存する',
+        'file.start': 'スタート',
+        'file.new': 'Newファイル',
+        'setup.speeds': '167MHz～500MHz#500MHz～1．5GHz#1．5GHz～',
+        'setup.speedHelp': 'ゲームの前の設定を行います。#あなたのマシンのCPUの速度に応じて#↑↓キーで選択肢を選んで#リターンキーを押してください。',
+        'setup.fonts': 'ミルカノ・Sフォント#システム・ゴシック#システム・明朝体',
+        'setup.fontHelp': '自分のお好みのフォントを↑↓キーで#選択肢を選んでリターンキーを押してください。',
+        'status.none': '未装着',
+        'status.full': '満タン',
+        'name.title': '★☆★☆★名前を入力して下さい。★☆★☆★',
+        'name.choose1': 'カーソルキー：カーソル移動\u3000リターン：入力',
+        'name.choose2': 'シフト   ：確定、消去モードへ',
+        'name.edit1': '←  ：消去   \u3000→：空白  ↑↓：ページ',
+        'name.edit2': 'シフト：選択モードへ   リターン：名前決定',
+        'name.confirm1': 'この名前でいいのですか？',
+        'name.confirm2': 'シフト：いいえ   リターン：はい',
+    },
+    "field.txt": {
+        'sign.11-4.0': '橋が下がっています。',
+        'sign.11-4.1': '橋は渡れます。',
+        'sign.11-6': 'チェノルタウン',
+        'sign.12-12': '炎の水晶の眠る神殿',
+        'sign.22-7': '←見世物小屋\u3000↑占い\u3000→ゲームコーナー',
+        'sign.23-7': '↑廃墟\u3000←海の家',
+        'sign.23-8': '↑変電所 →灯台',
+        'sign.28-1': 'タイマー電源',
+        'sign.29-2': '変電所：関係者以外立入禁止！',
+        'sign.30-8': '関係者以外立入禁止！',
+        'sign.34-6': 'ワープマシーン',
+        'sign.37-4': 'ワープマシーン',
+        'sign.37-5': 'スカイタウンへようこそ！',
+        'sign.51-2': 'クイズの間1',
+        'sign.52-2': 'クイズの間2',
+        'chest.water': '水の水晶',
+        'chest.thunder': '雷の水晶',
+        'chest.fire': '炎の水晶',
+        'chest.statue': '黄金像',
+        'chest.found': 'を手に入れた！',
+        'chest.full': '荷物がいっぱいだ。',
+        'warp.sky': 'スカイタウン',
+        'warp.ice': '氷の洞窟',
+        'warp.start': 'へのワープ開始',
+        'wall': 'カベがある',
+    },
+    "battle.txt": {
+        'glare.paralysis': '麻痺にらみ',
+        'glare.stone': '石化にらみ',
+    },
+}
+
 # Read as signs ("Ｃ7" + text + "Ｃ4↓"): no name codes there.
 SIGN_CELLS = {(14, 9), (14, 38)}
 
@@ -673,6 +737,17 @@ def check_word_layout(words, lines):
                 problem(f"{name}:{no}", f"{key}: {msg}")
 
 
+def check_fixed_words(words, lines, fixed=FIXED_WORDS):
+    """The texts of FIXED_WORDS read exactly as they stand there."""
+    for name, texts in fixed.items():
+        for key, want in texts.items():
+            where = f"{name}:{lines.get(name, {}).get(key, 0)}"
+            if key not in words.get(name, {}):
+                problem(where, f"{key} is missing; it must read {want!r}")
+            elif words[name][key] != want:
+                problem(where, f"{key} must read {want!r}")
+
+
 def check_glyphs(texts, hexfile):
     width = {}
     for line in Path(hexfile).read_text(encoding="ascii").splitlines():
@@ -713,6 +788,7 @@ def main(argv):
         words[name], lines[name] = check_words(d / name)
         texts += list(words[name].values())
     check_word_layout(words, lines)
+    check_fixed_words(words, lines)
     texts += check_built_cells(d / "prices.txt")
     if len(argv) > 2 and Path(argv[2]).exists():
         check_glyphs(texts, argv[2])
