@@ -12,7 +12,7 @@
 
 namespace bot {
 
-Player::Player(Driver& d, std::filesystem::path out, std::map<std::string, std::string> quiz)
+Player::Player(Driver& d, std::filesystem::path out, QuizBook quiz)
     : d_(d), g_(d.state()), out_(std::move(out)), quiz_(std::move(quiz)), route_(storyRoute()),
       log_(d, out_ / "run.json") {
   // The route says where its doors lead; what the bot walks through later
@@ -333,16 +333,6 @@ void Player::onSpellList() {
   }
 }
 
-void Player::onQuiz() {
-  const int set = std::clamp(g_.quizSet, 0, 1);
-  const int q = std::clamp(g_.questionIndex, 0, 199);
-  const auto it = quiz_.find(g_.questionText[q][set]);
-  int want = 0;
-  if (it != quiz_.end()) {
-    for (int i = 0; i < 4; ++i)
-      if (g_.answerText[std::clamp(g_.answerOrder[i][0], 0, 3)][q][set] == it->second) want = i;
-  }
-  moveCursor(g_.answerCursor, want, "Up", "Down");
-}
+void Player::onQuiz() { moveCursor(g_.answerCursor, quizBar(g_, quiz_), "Up", "Down"); }
 
 }  // namespace bot

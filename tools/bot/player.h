@@ -38,7 +38,7 @@ struct Battle {
 
 class Player {
  public:
-  Player(Driver& d, std::filesystem::path out, std::map<std::string, std::string> quiz);
+  Player(Driver& d, std::filesystem::path out, QuizBook quiz);
 
   // Plays until the staff roll has run and the program closed itself, the
   // goal milestone is reached, the tick budget is spent or the bot is stuck;
@@ -118,7 +118,7 @@ class Player {
   Driver& d_;
   const lv::GameState& g_;
   std::filesystem::path out_;
-  std::map<std::string, std::string> quiz_;
+  QuizBook quiz_;
   const std::vector<Waypoint>& route_;
   RunLog log_;
 

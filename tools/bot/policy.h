@@ -1,9 +1,16 @@
 // The bot's choices that look at nothing but a few numbers: which save slot
-// to write and which to load, and which item in the bag mends what.
+// to write and which to load, which item in the bag mends what, and which
+// bar answers the quiz.
 #pragma once
 #include <array>
 #include <cstddef>
+#include <istream>
+#include <map>
 #include <string>
+
+namespace lv {
+struct GameState;
+}
 
 namespace bot {
 
@@ -41,5 +48,14 @@ int potionFor(const Bag& bag, int gap);
 // The bag slot of the cure for `ailment`: the one that cures fewest other
 // ailments (the dear ones that cure more are kept); -1 none.
 int cureFor(const Bag& bag, int ailment);
+
+// The quiz answers as a player who has read the question book remembers
+// them: question -> the right answer as its bar shows it. A bar holds 22
+// characters; a longer answer shows its first 22.
+using QuizBook = std::map<std::string, std::string>;
+QuizBook readQuizBook(std::istream& in);
+// The bar (0..3) that shows the answer to the question on show; 0 when the
+// book does not know it.
+int quizBar(const lv::GameState& g, const QuizBook& book);
 
 }  // namespace bot
