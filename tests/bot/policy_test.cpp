@@ -100,3 +100,17 @@ TEST(BotQuiz, TheBarThatShowsTheAnswerIsChosen) {
     EXPECT_EQ(bot::quizBar(*g, book), c.bar) << "question " << c.question;
   }
 }
+
+// Where training pays: the best experience a tick among maps won on often
+// enough and lately.
+TEST(BotYields, TheMapWhoseBattlesGaveMostATickLately) {
+  bot::Yields y;
+  y[4] = {10000, 500, 20, 900};     // 50 a thousand ticks
+  y[5] = {10000, 900, 12, 1500};    // 90
+  y[7] = {1000, 900, 2, 1600};      // 900, but two victories tell little
+  y[15] = {10000, 2000, 9, 400};    // 200, but long ago
+  EXPECT_EQ(bot::bestYield(y, {4, 5, 7, 15}, 800), 5);
+  EXPECT_EQ(bot::bestYield(y, {4, 5, 7, 15}, 0), 15) << "all of them lately";
+  EXPECT_EQ(bot::bestYield(y, {4, 7}, 800), 4) << "only the maps it can reach";
+  EXPECT_EQ(bot::bestYield(y, {7, 15, 30}, 800), -1);
+}

@@ -18,6 +18,9 @@ inline bool standing(int ailment) { return ailment >= 0 && ailment <= 4; }
 // The members the party counts: at least the hero.
 int members(const lv::GameState& g);
 
+// The experience of the whole party (a member at the top level holds none).
+long partyExp(const lv::GameState& g);
+
 // The standing member with the smallest share of HP, and that share (-1, 1 if none).
 std::pair<int, double> mostHurt(const lv::GameState& g);
 // Someone standing is below half.

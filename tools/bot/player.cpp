@@ -39,7 +39,7 @@ void Player::watchBattle() {
       mode() == 9 || (mode() == 8 && static_cast<int>(g_.battleStep) > static_cast<int>(lv::Step::ElevatorArrives));
   if (!inBattle_ && (commandScreens || battleMotion)) {
     inBattle_ = true;
-    battle_ = Battle{d_.ticks(), d_.clockSeconds(), g_.battleNo, g_.mapNo, 0, ""};
+    battle_ = Battle{d_.ticks(), d_.clockSeconds(), g_.battleNo, g_.mapNo, 0, "", partyExp(g_)};
     for (int e = 0; e < 5; ++e)
       if (!g_.foeName[e].empty() && g_.foeMaxHp[e] > 0)
         battle_.foes += (battle_.foes.empty() ? "" : ", ") + g_.foeName[e];
@@ -54,13 +54,22 @@ void Player::watchBattle() {
   ++battles_;
   const bool lost = battleLost_ || atTitle;
   battleLost_ = false;
-  if (!lost && !atTitle && battle_.kind != 0 && (backOnField || ending) && g_.battleOutcome == 1)
+  if (!lost && !atTitle && battle_.kind != 0 && (backOnField || ending) && g_.battleOutcome == 1) {
     lastBossLevel_ = g_.level[0];
+    bossWinTicks_ = {bossWinTicks_[1], d_.ticks()};
+  }
   const char* result = lost ? "lost" : ending ? "won" : g_.battleOutcome == 1 ? "won" : "escaped";
+  const long won = lost ? 0 : std::max(0L, partyExp(g_) - battle_.exp);
+  if (!lost && battle_.kind == 0 && g_.battleOutcome == 1) {
+    MapYield& y = yields_[battle_.map];
+    y.exp += won;
+    ++y.wins;
+    y.lastWin = d_.ticks();
+  }
   std::ostringstream f;
   f << "\"kind\":" << battle_.kind << ",\"battleMap\":" << battle_.map << ",\"foes\":" << jsonText(battle_.foes)
     << ",\"turns\":" << battle_.turns << ",\"ticks\":" << d_.ticks() - battle_.startTick
-    << ",\"seconds\":" << d_.clockSeconds() - battle_.startClock << ",\"result\":\"" << result << "\","
+    << ",\"seconds\":" << d_.clockSeconds() - battle_.startClock << ",\"result\":\"" << result << "\",\"exp\":" << won << ","
     << partyJson(g_);
   event("battle", f.str());
   if (lost) {
@@ -90,7 +99,13 @@ int Player::play(long maxTicks, unsigned seed, const std::string& goal) {
     }
     if (!stopReason_.empty()) break;
     watchBattle();
+    // The ticks of play on this map, walking and in random battles, for
+    // what its battles give a tick.
+    const bool playing = mode() == 5 || (inBattle_ && battle_.kind == 0);
+    const int map = g_.mapNo;
+    const long before = d_.ticks();
     step();
+    if (playing) yields_[map].ticks += d_.ticks() - before;
     // The last victory goes on to the ending and the staff roll without a
     // field step to finish its waypoint: the staff roll's start marks it won,
     // the program's own exit marks the staff roll done.

@@ -34,6 +34,7 @@ struct Battle {
   int map = 0;
   int turns = 0;
   std::string foes;
+  long exp = 0;  // the party's experience when it began
 };
 
 class Player {
@@ -101,6 +102,13 @@ class Player {
   void trainAfterDefeat();
   bool train();
   bool prepare(const Waypoint& w);
+  // The map to train on before a stretch ahead: of the maps with foes that
+  // the route has passed and the ways known reach, the one whose battles
+  // gave most experience a tick since the boss before last; -1 when none
+  // has been won on enough.
+  int bestGround() const;
+  // "yields":{map:[experience a thousand ticks, victories],...}, for the log.
+  std::string yieldJson() const;
   void grindStep();
   // Training with no bed found from here.
   bool stranded() const { return grindToLevel_ > g_.level[0] && restUnknownAt_ == doors_.size() + 1; }
@@ -159,8 +167,11 @@ class Player {
   bool pendingGrind_ = false;
   int lossStreak_ = 0, lastLossLevel_ = 0;
   int retreatMap_ = 0;  // the map to train on when the current one is too hard; -1 none
+  std::string grindWhy_;       // why it trains where it does, for the log
+  Yields yields_;              // what each map's battles gave
   std::set<std::size_t> prepared_;  // waypoints trained for (see trainingBefore)
   int lastBossLevel_ = 0;   // the hero's level at the last boss won
+  std::array<long, 2> bossWinTicks_{};  // when the boss before last and the last boss were beaten
   int lastLostKind_ = 0;
 
   // Rest trips.

@@ -118,6 +118,18 @@ int cureFor(const Bag& bag, int ailment) {
   return best;
 }
 
+int bestYield(const Yields& yields, const std::vector<int>& maps, long since) {
+  int best = -1;
+  double bestRate = 0;
+  for (int m : maps) {
+    const auto it = yields.find(m);
+    if (it == yields.end() || it->second.wins < 3 || it->second.lastWin < since) continue;
+    const double rate = it->second.perTick();
+    if (best < 0 || rate > bestRate) best = m, bestRate = rate;
+  }
+  return best;
+}
+
 QuizBook readQuizBook(std::istream& in) {
   constexpr std::size_t kBarCharacters = 22;
   QuizBook book;

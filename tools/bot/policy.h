@@ -1,12 +1,13 @@
 // The bot's choices that look at nothing but a few numbers: which save slot
-// to write and which to load, which item in the bag mends what, and which
-// bar answers the quiz.
+// to write and which to load, which item in the bag mends what, which bar
+// answers the quiz, and where training pays best.
 #pragma once
 #include <array>
 #include <cstddef>
 #include <istream>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace lv {
 struct GameState;
@@ -48,6 +49,22 @@ int potionFor(const Bag& bag, int gap);
 // The bag slot of the cure for `ailment`: the one that cures fewest other
 // ailments (the dear ones that cure more are kept); -1 none.
 int cureFor(const Bag& bag, int ailment);
+
+// What a map gave, as a player remembers it: the ticks played there
+// (walking and random battles) and the experience the party won in them.
+struct MapYield {
+  long ticks = 0;
+  long exp = 0;
+  int wins = 0;
+  long lastWin = 0;  // the tick of the last victory there
+  double perTick() const { return ticks > 0 ? static_cast<double>(exp) / static_cast<double>(ticks) : 0.0; }
+};
+using Yields = std::map<int, MapYield>;
+// Of `maps`, the one whose experience a tick is best, among those won on
+// three times or more (fewer tell little) and lately, at tick `since` or
+// after (the foes of a map left long ago give less to a stronger party, and
+// they took longer to beat when the record was made); -1 when none was.
+int bestYield(const Yields& yields, const std::vector<int>& maps, long since);
 
 // The quiz answers as a player who has read the question book remembers
 // them: question -> the right answer as its bar shows it. A bar holds 22
