@@ -101,16 +101,15 @@ TEST(BotQuiz, TheBarThatShowsTheAnswerIsChosen) {
   }
 }
 
-// Where training pays: the best experience a tick among maps won on often
-// enough and lately.
-TEST(BotYields, TheMapWhoseBattlesGaveMostATickLately) {
+// Where training pays: the best experience a tick among the maps it can
+// reach that were won on often enough.
+TEST(BotYields, TheMapWhoseBattlesGaveMostATick) {
   bot::Yields y;
-  y[4] = {10000, 500, 20, 900};     // 50 a thousand ticks
-  y[5] = {10000, 900, 12, 1500};    // 90
-  y[7] = {1000, 900, 2, 1600};      // 900, but two victories tell little
-  y[15] = {10000, 2000, 9, 400};    // 200, but long ago
-  EXPECT_EQ(bot::bestYield(y, {4, 5, 7, 15}, 800), 5);
-  EXPECT_EQ(bot::bestYield(y, {4, 5, 7, 15}, 0), 15) << "all of them lately";
-  EXPECT_EQ(bot::bestYield(y, {4, 7}, 800), 4) << "only the maps it can reach";
-  EXPECT_EQ(bot::bestYield(y, {7, 15, 30}, 800), -1);
+  y[4] = {10000, 500, 20};   // 50 a thousand ticks
+  y[5] = {10000, 900, 12};   // 90
+  y[7] = {1000, 900, 5};     // 900, but five victories tell little
+  y[15] = {10000, 2000, 9};  // 200
+  EXPECT_EQ(bot::bestYield(y, {4, 5, 7, 15}), 15);
+  EXPECT_EQ(bot::bestYield(y, {4, 5, 7}), 5) << "only the maps it can reach";
+  EXPECT_EQ(bot::bestYield(y, {7, 30}), -1);
 }

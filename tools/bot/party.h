@@ -11,6 +11,7 @@ struct GameState;
 namespace bot {
 
 constexpr int kWarpStatue = 43;
+constexpr int kWholePartyRecovery = 14;  // everyone up, cured and full
 
 // Whether an ailment leaves a member on their feet (well, poisoned,
 // silenced, paralysed or asleep).

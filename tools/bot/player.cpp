@@ -56,7 +56,10 @@ void Player::watchBattle() {
   battleLost_ = false;
   if (!lost && !atTitle && battle_.kind != 0 && (backOnField || ending) && g_.battleOutcome == 1) {
     lastBossLevel_ = g_.level[0];
-    bossWinTicks_ = {bossWinTicks_[1], d_.ticks()};
+    // What the maps gave before the boss before this one is forgotten: a
+    // stronger party gets more there now, and faster.
+    earlierYields_ = yields_;
+    yields_.clear();
   }
   const char* result = lost ? "lost" : ending ? "won" : g_.battleOutcome == 1 ? "won" : "escaped";
   const long won = lost ? 0 : std::max(0L, partyExp(g_) - battle_.exp);
@@ -64,7 +67,6 @@ void Player::watchBattle() {
     MapYield& y = yields_[battle_.map];
     y.exp += won;
     ++y.wins;
-    y.lastWin = d_.ticks();
   }
   std::ostringstream f;
   f << "\"kind\":" << battle_.kind << ",\"battleMap\":" << battle_.map << ",\"foes\":" << jsonText(battle_.foes)

@@ -106,6 +106,7 @@ class Player {
   // the route has passed and the ways known reach, the one whose battles
   // gave most experience a tick since the boss before last; -1 when none
   // has been won on enough.
+  Yields lateYields() const;
   int bestGround() const;
   // "yields":{map:[experience a thousand ticks, victories],...}, for the log.
   std::string yieldJson() const;
@@ -168,10 +169,10 @@ class Player {
   int lossStreak_ = 0, lastLossLevel_ = 0;
   int retreatMap_ = 0;  // the map to train on when the current one is too hard; -1 none
   std::string grindWhy_;       // why it trains where it does, for the log
-  Yields yields_;              // what each map's battles gave
+  Yields yields_;              // what each map's battles gave since the last boss
+  Yields earlierYields_;       // and between the boss before last and the last boss
   std::set<std::size_t> prepared_;  // waypoints trained for (see trainingBefore)
   int lastBossLevel_ = 0;   // the hero's level at the last boss won
-  std::array<long, 2> bossWinTicks_{};  // when the boss before last and the last boss were beaten
   int lastLostKind_ = 0;
 
   // Rest trips.

@@ -203,9 +203,19 @@ int Player::bestGround() const {
   std::set<int> passed;
   for (std::size_t k = 0; k < next_ && k < route_.size(); ++k) passed.insert(route_[k].map);
   std::vector<int> maps;
-  for (const auto& [m, y] : yields_)
+  for (const auto& [m, y] : lateYields())
     if (passed.count(m) && hasEncounters(g_, m) && (m == g_.mapNo || hopsTo(m) >= 0)) maps.push_back(m);
-  return bestYield(yields_, maps, bossWinTicks_[0]);
+  return bestYield(lateYields(), maps);
+}
+
+Yields Player::lateYields() const {
+  Yields late = earlierYields_;
+  for (const auto& [m, y] : yields_) {
+    late[m].ticks += y.ticks;
+    late[m].exp += y.exp;
+    late[m].wins += y.wins;
+  }
+  return late;
 }
 
 std::string Player::yieldJson() const {
@@ -213,7 +223,7 @@ std::string Player::yieldJson() const {
   std::ostringstream f;
   f << "\"yields\":{";
   bool first = true;
-  for (const auto& [m, y] : yields_) {
+  for (const auto& [m, y] : lateYields()) {
     if (y.wins == 0) continue;
     f << (first ? "" : ",") << "\"" << m << "\":[" << static_cast<long>(y.perTick() * 1000 + 0.5) << "," << y.wins << "]";
     first = false;

@@ -118,12 +118,12 @@ int cureFor(const Bag& bag, int ailment) {
   return best;
 }
 
-int bestYield(const Yields& yields, const std::vector<int>& maps, long since) {
+int bestYield(const Yields& yields, const std::vector<int>& maps) {
   int best = -1;
   double bestRate = 0;
   for (int m : maps) {
     const auto it = yields.find(m);
-    if (it == yields.end() || it->second.wins < 3 || it->second.lastWin < since) continue;
+    if (it == yields.end() || it->second.wins < 6) continue;
     const double rate = it->second.perTick();
     if (best < 0 || rate > bestRate) best = m, bestRate = rate;
   }

@@ -56,15 +56,13 @@ struct MapYield {
   long ticks = 0;
   long exp = 0;
   int wins = 0;
-  long lastWin = 0;  // the tick of the last victory there
   double perTick() const { return ticks > 0 ? static_cast<double>(exp) / static_cast<double>(ticks) : 0.0; }
 };
 using Yields = std::map<int, MapYield>;
 // Of `maps`, the one whose experience a tick is best, among those won on
-// three times or more (fewer tell little) and lately, at tick `since` or
-// after (the foes of a map left long ago give less to a stronger party, and
-// they took longer to beat when the record was made); -1 when none was.
-int bestYield(const Yields& yields, const std::vector<int>& maps, long since);
+// six times or more (a few quick encounters on a short crossing promise
+// twice what the map gives); -1 when none was.
+int bestYield(const Yields& yields, const std::vector<int>& maps);
 
 // The quiz answers as a player who has read the question book remembers
 // them: question -> the right answer as its bar shows it. A bar holds 22
