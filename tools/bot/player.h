@@ -102,11 +102,12 @@ class Player {
   void trainAfterDefeat();
   bool train();
   bool prepare(const Waypoint& w);
+  // What the maps gave since the boss before last.
+  Yields lateYields() const;
   // The map to train on before a stretch ahead: of the maps with foes that
   // the route has passed and the ways known reach, the one whose battles
   // gave most experience a tick since the boss before last; -1 when none
   // has been won on enough.
-  Yields lateYields() const;
   int bestGround() const;
   // "yields":{map:[experience a thousand ticks, victories],...}, for the log.
   std::string yieldJson() const;

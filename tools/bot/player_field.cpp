@@ -202,10 +202,11 @@ int Player::bestGround() const {
   // (Maps the route has passed: the story needs no new step to get there.)
   std::set<int> passed;
   for (std::size_t k = 0; k < next_ && k < route_.size(); ++k) passed.insert(route_[k].map);
+  const Yields late = lateYields();
   std::vector<int> maps;
-  for (const auto& [m, y] : lateYields())
+  for (const auto& [m, y] : late)
     if (passed.count(m) && hasEncounters(g_, m) && (m == g_.mapNo || hopsTo(m) >= 0)) maps.push_back(m);
-  return bestYield(lateYields(), maps);
+  return bestYield(late, maps);
 }
 
 Yields Player::lateYields() const {
