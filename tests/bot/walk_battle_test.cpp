@@ -113,6 +113,8 @@ TEST(BotBattle, ATurnTakesTheFirstChoiceThatApplies) {
     int potions;         // potions in the bag (slots 0..), the revival drug after them
     bool spellRefused, stranded;
     bot::BattleChoice choice;  // command, spell row, bag slot, target
+    int hp0 = 100;             // the actor's HP of 100
+    bool tape = false;         // the whole party's recovery after the revival drug
   };
   const Case cases[] = {
       {"all well: attack the weakest foe", false, 100, 0, true, 0, false, false, {kFight, -1, -1, 1}},
@@ -124,6 +126,13 @@ TEST(BotBattle, ATurnTakesTheFirstChoiceThatApplies) {
       {"the same while training with no bed in reach: fight on", false, 30, 0, false, 2, false, true,
        {kFight, -1, -1, 1}},
       {"a boss and a fallen member: the revival drug", true, 0, 6, true, 0, false, false, {kItem, -1, 0, 1}},
+      {"two low against a boss: the whole party's recovery", true, 30, 0, true, 0, false, false, {kItem, -1, 1, 0},
+       40, true},
+      {"one low and one fallen: the same", true, 0, 6, true, 0, false, false, {kItem, -1, 1, 0}, 40, true},
+      {"only one low: the spell, the recovery is kept", true, 30, 0, true, 0, false, false, {kSpell, 0, -1, 1}, 100,
+       true},
+      {"two low in a random battle with few potions: kept for the bosses", false, 30, 0, true, 2, false, false,
+       {kSpell, 0, -1, 1}, 35, true},
   };
   for (const Case& c : cases) {
     auto g = std::make_unique<lv::GameState>();
@@ -131,7 +140,7 @@ TEST(BotBattle, ATurnTakesTheFirstChoiceThatApplies) {
     g->actor = 1;
     g->partySize = 2;
     g->maxHp[0] = g->maxHp[1] = 100;
-    g->hp[0] = 100;
+    g->hp[0] = c.hp0;
     g->hp[1] = c.hp1;
     g->ailment[1] = c.ailment1;
     g->mp[0] = 20;
@@ -144,6 +153,7 @@ TEST(BotBattle, ATurnTakesTheFirstChoiceThatApplies) {
     g->foeHp[1] = g->foeMaxHp[1] = 20;
     for (int i = 0; i < c.potions; ++i) g->inventory[i] = 1;
     g->inventory[c.potions] = 12;
+    if (c.tape) g->inventory[c.potions + 1] = 14;
     const bot::BattleChoice got = bot::chooseCommand(*g, c.spellRefused, false, c.stranded);
     EXPECT_EQ(got.command, c.choice.command) << c.what;
     EXPECT_EQ(got.spell, c.choice.spell) << c.what;

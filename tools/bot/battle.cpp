@@ -45,7 +45,14 @@ BattleChoice chooseCommand(const lv::GameState& g, bool spellRefused, bool itemR
   const int cureBag = sick >= 0 && items && (boss || sickAilment != 1) ? cureFor(g.inventory, sickAilment) : -1;
   const int potion = hurt >= 0 ? potionFor(g.inventory, g.maxHp[hurt] - g.hp[hurt]) : -1;
   const double low = boss ? 0.5 : 0.4;
-  if (!spellRefused && hurt >= 0 && worst < low && heal >= 0) {
+  // Two or more low or fallen: the whole party's recovery from the bag.
+  int lowCount = 0;
+  for (int k = 0; k < members(g); ++k)
+    if (g.maxHp[k] > 0 && (g.ailment[k] == 6 || (standing(g.ailment[k]) && g.hp[k] < low * g.maxHp[k]))) ++lowCount;
+  const int wholeParty = lowCount >= 2 && items ? bagSlotOf(g, kWholePartyRecovery) : -1;
+  if (wholeParty >= 0) {
+    c.item = wholeParty;
+  } else if (!spellRefused && hurt >= 0 && worst < low && heal >= 0) {
     c.spell = heal;
     c.target = hurt;
   } else if (sick >= 0 && sickAilment == 6 && boss && !spellRefused && cureSpell >= 0) {

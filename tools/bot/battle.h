@@ -15,8 +15,9 @@ struct BattleChoice {
   int target = 0;   // the member or foe the pointer should rest on
 };
 
-// The actor's choice, the first that applies: heal the most hurt below
-// 40 % (50 % with a boss), raise the fallen in a boss battle, a potion, cure
+// The actor's choice, the first that applies: the whole party's recovery
+// item when two or more are below 40 % (50 % with a boss) or fallen; heal
+// the most hurt below 40 % (50 %), raise the fallen in a boss battle, a potion, cure
 // the worst ailment, the strongest damage spell on a boss, else attack the
 // weakest foe; run from a random battle that is being lost. `spellRefused`
 // and `itemRefused`: the list refused the last choice this turn.

@@ -10,38 +10,19 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <memory>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "app/startup.h"
 #include "core/game_state.h"
 #include "driver.h"
 #include "player.h"
+#include "policy.h"
 
 namespace fs = std::filesystem;
 
 namespace bot {
 namespace {
-
-// The quiz answers as a player who has read the question book remembers
-// them: question text -> the right answer.
-std::map<std::string, std::string> readQuizBook(const fs::path& gameDir) {
-  std::map<std::string, std::string> book;
-  std::ifstream in(gameDir / "text" / "quiz.txt");
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> cols;
-    std::stringstream ss(line);
-    std::string c;
-    while (std::getline(ss, c, '\t')) cols.push_back(c);
-    if (cols.size() >= 3) book[cols[1]] = cols[2];
-  }
-  return book;
-}
 
 int usage(const std::string& why) {
   std::cerr << "lorvendale-bot: " << why
@@ -92,7 +73,8 @@ int main(int argc, char** argv) {
   }
   bot::Driver driver(*g, platform, (fs::path(outDir) / "keys.lvs").string());
   if (!pictures) driver.picturesOff();
-  bot::Player player(driver, outDir, bot::readQuizBook(gameDir));
+  std::ifstream quizFile(fs::path(gameDir) / "text" / "quiz.txt");
+  bot::Player player(driver, outDir, bot::readQuizBook(quizFile));
   if (resume >= 0) player.resumeAt(static_cast<std::size_t>(resume));
   return player.play(maxTicks, seed, goal);
 }

@@ -9,6 +9,12 @@ namespace bot {
 
 int members(const lv::GameState& g) { return std::max(1, g.partySize); }
 
+long partyExp(const lv::GameState& g) {
+  long sum = 0;
+  for (int k = 0; k < members(g); ++k) sum += std::max(0, static_cast<int>(g.exp[k]));
+  return sum;
+}
+
 std::pair<int, double> mostHurt(const lv::GameState& g) {
   int hurt = -1;
   double worst = 1.0;

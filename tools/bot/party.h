@@ -11,12 +11,16 @@ struct GameState;
 namespace bot {
 
 constexpr int kWarpStatue = 43;
+constexpr int kWholePartyRecovery = 14;  // everyone up, cured and full
 
 // Whether an ailment leaves a member on their feet (well, poisoned,
 // silenced, paralysed or asleep).
 inline bool standing(int ailment) { return ailment >= 0 && ailment <= 4; }
 // The members the party counts: at least the hero.
 int members(const lv::GameState& g);
+
+// The experience of the whole party (a member at the top level holds none).
+long partyExp(const lv::GameState& g);
 
 // The standing member with the smallest share of HP, and that share (-1, 1 if none).
 std::pair<int, double> mostHurt(const lv::GameState& g);

@@ -267,7 +267,8 @@ const std::vector<RestPlace>& restPlaces() {
 }
 
 const std::vector<std::pair<int, int>>& shopDoors() {
-  static const std::vector<std::pair<int, int>> doors = {{3, 2}, {12, 4}, {38, 9}, {3, 4}, {12, 5}, {38, 5}, {23, 2}};
+  static const std::vector<std::pair<int, int>> doors = {{3, 2}, {12, 4}, {38, 9}, {3, 4}, {12, 5}, {38, 5}, {23, 2},
+                                                               {21, 2}};
   return doors;
 }
 

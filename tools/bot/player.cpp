@@ -12,7 +12,7 @@
 
 namespace bot {
 
-Player::Player(Driver& d, std::filesystem::path out, std::map<std::string, std::string> quiz)
+Player::Player(Driver& d, std::filesystem::path out, QuizBook quiz)
     : d_(d), g_(d.state()), out_(std::move(out)), quiz_(std::move(quiz)), route_(storyRoute()),
       log_(d, out_ / "run.json") {
   // The route says where its doors lead; what the bot walks through later
@@ -39,7 +39,7 @@ void Player::watchBattle() {
       mode() == 9 || (mode() == 8 && static_cast<int>(g_.battleStep) > static_cast<int>(lv::Step::ElevatorArrives));
   if (!inBattle_ && (commandScreens || battleMotion)) {
     inBattle_ = true;
-    battle_ = Battle{d_.ticks(), d_.clockSeconds(), g_.battleNo, g_.mapNo, 0, ""};
+    battle_ = Battle{d_.ticks(), d_.clockSeconds(), g_.battleNo, g_.mapNo, 0, "", partyExp(g_)};
     for (int e = 0; e < 5; ++e)
       if (!g_.foeName[e].empty() && g_.foeMaxHp[e] > 0)
         battle_.foes += (battle_.foes.empty() ? "" : ", ") + g_.foeName[e];
@@ -54,13 +54,24 @@ void Player::watchBattle() {
   ++battles_;
   const bool lost = battleLost_ || atTitle;
   battleLost_ = false;
-  if (!lost && !atTitle && battle_.kind != 0 && (backOnField || ending) && g_.battleOutcome == 1)
+  if (!lost && !atTitle && battle_.kind != 0 && (backOnField || ending) && g_.battleOutcome == 1) {
     lastBossLevel_ = g_.level[0];
+    // What the maps gave before the boss before this one is forgotten: a
+    // stronger party gets more there now, and faster.
+    earlierYields_ = yields_;
+    yields_.clear();
+  }
   const char* result = lost ? "lost" : ending ? "won" : g_.battleOutcome == 1 ? "won" : "escaped";
+  const long won = lost ? 0 : std::max(0L, partyExp(g_) - battle_.exp);
+  if (!lost && battle_.kind == 0 && g_.battleOutcome == 1) {
+    MapYield& y = yields_[battle_.map];
+    y.exp += won;
+    ++y.wins;
+  }
   std::ostringstream f;
   f << "\"kind\":" << battle_.kind << ",\"battleMap\":" << battle_.map << ",\"foes\":" << jsonText(battle_.foes)
     << ",\"turns\":" << battle_.turns << ",\"ticks\":" << d_.ticks() - battle_.startTick
-    << ",\"seconds\":" << d_.clockSeconds() - battle_.startClock << ",\"result\":\"" << result << "\","
+    << ",\"seconds\":" << d_.clockSeconds() - battle_.startClock << ",\"result\":\"" << result << "\",\"exp\":" << won << ","
     << partyJson(g_);
   event("battle", f.str());
   if (lost) {
@@ -90,7 +101,13 @@ int Player::play(long maxTicks, unsigned seed, const std::string& goal) {
     }
     if (!stopReason_.empty()) break;
     watchBattle();
+    // The ticks of play on this map, walking and in random battles, for
+    // what its battles give a tick.
+    const bool playing = mode() == 5 || (inBattle_ && battle_.kind == 0);
+    const int map = g_.mapNo;
+    const long before = d_.ticks();
     step();
+    if (playing) yields_[map].ticks += d_.ticks() - before;
     // The last victory goes on to the ending and the staff roll without a
     // field step to finish its waypoint: the staff roll's start marks it won,
     // the program's own exit marks the staff roll done.
@@ -333,16 +350,6 @@ void Player::onSpellList() {
   }
 }
 
-void Player::onQuiz() {
-  const int set = std::clamp(g_.quizSet, 0, 1);
-  const int q = std::clamp(g_.questionIndex, 0, 199);
-  const auto it = quiz_.find(g_.questionText[q][set]);
-  int want = 0;
-  if (it != quiz_.end()) {
-    for (int i = 0; i < 4; ++i)
-      if (g_.answerText[std::clamp(g_.answerOrder[i][0], 0, 3)][q][set] == it->second) want = i;
-  }
-  moveCursor(g_.answerCursor, want, "Up", "Down");
-}
+void Player::onQuiz() { moveCursor(g_.answerCursor, quizBar(g_, quiz_), "Up", "Down"); }
 
 }  // namespace bot

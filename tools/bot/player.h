@@ -34,11 +34,12 @@ struct Battle {
   int map = 0;
   int turns = 0;
   std::string foes;
+  long exp = 0;  // the party's experience when it began
 };
 
 class Player {
  public:
-  Player(Driver& d, std::filesystem::path out, std::map<std::string, std::string> quiz);
+  Player(Driver& d, std::filesystem::path out, QuizBook quiz);
 
   // Plays until the staff roll has run and the program closed itself, the
   // goal milestone is reached, the tick budget is spent or the bot is stuck;
@@ -101,6 +102,15 @@ class Player {
   void trainAfterDefeat();
   bool train();
   bool prepare(const Waypoint& w);
+  // What the maps gave since the boss before last.
+  Yields lateYields() const;
+  // The map to train on before a stretch ahead: of the maps with foes that
+  // the route has passed and the ways known reach, the one whose battles
+  // gave most experience a tick since the boss before last; -1 when none
+  // has been won on enough.
+  int bestGround() const;
+  // "yields":{map:[experience a thousand ticks, victories],...}, for the log.
+  std::string yieldJson() const;
   void grindStep();
   // Training with no bed found from here.
   bool stranded() const { return grindToLevel_ > g_.level[0] && restUnknownAt_ == doors_.size() + 1; }
@@ -118,7 +128,7 @@ class Player {
   Driver& d_;
   const lv::GameState& g_;
   std::filesystem::path out_;
-  std::map<std::string, std::string> quiz_;
+  QuizBook quiz_;
   const std::vector<Waypoint>& route_;
   RunLog log_;
 
@@ -159,6 +169,9 @@ class Player {
   bool pendingGrind_ = false;
   int lossStreak_ = 0, lastLossLevel_ = 0;
   int retreatMap_ = 0;  // the map to train on when the current one is too hard; -1 none
+  std::string grindWhy_;       // why it trains where it does, for the log
+  Yields yields_;              // what each map's battles gave since the last boss
+  Yields earlierYields_;       // and between the boss before last and the last boss
   std::set<std::size_t> prepared_;  // waypoints trained for (see trainingBefore)
   int lastBossLevel_ = 0;   // the hero's level at the last boss won
   int lastLostKind_ = 0;

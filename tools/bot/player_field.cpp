@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "party.h"
 #include "walk.h"
@@ -110,14 +113,17 @@ bool Player::train() {
   // Training before the boss that beat us.
   if (grindToLevel_ > g_.level[0] && lossStreak_ >= 3 && lossStreak_ % 3 == 0 && retreatMap_ <= 0) {
     // Too strong here: train on a map before, where the foes are weaker;
-    // one map further back for every three more losses.
+    // one map further back for every three more losses. (Not where the
+    // battles gave most: that is often where they are lost, and at the low
+    // levels the trips to a bed cost more than the battles give.)
     int depth = lossStreak_ / 3;
     for (std::size_t k = next_; k-- > 0;) {
       const int m = route_[k].map;
       if (m != g_.mapNo && hasEncounters(g_, m) && hopsTo(m) >= 0 &&
           (k == 0 || route_[k - 1].map != m) && --depth <= 0) {
         retreatMap_ = m;
-        event("retreat", "\"to\":" + std::to_string(m) + "," + partyJson(g_));
+        grindWhy_ = "retreat, map back";
+        event("retreat", "\"to\":" + std::to_string(m) + "," + yieldJson() + partyJson(g_));
         break;
       }
     }
@@ -131,7 +137,9 @@ bool Player::train() {
     if (grindStartTick_ < 0) {
       grindStartTick_ = d_.ticks();
       grindStartClock_ = d_.clockSeconds();
-      event("grind start", "\"target\":" + std::to_string(grindToLevel_) + "," + partyJson(g_));
+      event("grind start", "\"target\":" + std::to_string(grindToLevel_) + ",\"why\":" +
+                               jsonText(g_.mapNo == retreatMap_ ? grindWhy_ : "on the spot") + "," + yieldJson() +
+                               partyJson(g_));
       grindSavedLevel_ = g_.level[0];
     }
     // Keep each level gained: a defeat later in the training (or on a rest
@@ -172,19 +180,57 @@ bool Player::prepare(const Waypoint& w) {
     const int target = trainTo;
     if (target > g_.level[0]) {
       grindToLevel_ = target;
-      for (std::size_t k = next_; k-- > 0;) {
+      // Where the battles gave most a tick; without such a record, the map before.
+      retreatMap_ = bestGround();
+      grindWhy_ = "ahead, best yield";
+      for (std::size_t k = next_; k-- > 0 && retreatMap_ <= 0;) {
         const int m = route_[k].map;
         if (hasEncounters(g_, m) && hopsTo(m) >= 0) {
           retreatMap_ = m;
-          break;
+          grindWhy_ = "ahead, map back";
         }
       }
       event("prepare", "\"target\":" + std::to_string(target) + ",\"on\":" + std::to_string(retreatMap_) + "," +
-                           partyJson(g_));
+                           yieldJson() + partyJson(g_));
       return true;
     }
   }
   return false;
+}
+
+int Player::bestGround() const {
+  // (Maps the route has passed: the story needs no new step to get there.)
+  std::set<int> passed;
+  for (std::size_t k = 0; k < next_ && k < route_.size(); ++k) passed.insert(route_[k].map);
+  const Yields late = lateYields();
+  std::vector<int> maps;
+  for (const auto& [m, y] : late)
+    if (passed.count(m) && hasEncounters(g_, m) && (m == g_.mapNo || hopsTo(m) >= 0)) maps.push_back(m);
+  return bestYield(late, maps);
+}
+
+Yields Player::lateYields() const {
+  Yields late = earlierYields_;
+  for (const auto& [m, y] : yields_) {
+    late[m].ticks += y.ticks;
+    late[m].exp += y.exp;
+    late[m].wins += y.wins;
+  }
+  return late;
+}
+
+std::string Player::yieldJson() const {
+  // The experience a thousand ticks gave on each map won on, as the choice saw it.
+  std::ostringstream f;
+  f << "\"yields\":{";
+  bool first = true;
+  for (const auto& [m, y] : lateYields()) {
+    if (y.wins == 0) continue;
+    f << (first ? "" : ",") << "\"" << m << "\":[" << static_cast<long>(y.perTick() * 1000 + 0.5) << "," << y.wins << "]";
+    first = false;
+  }
+  f << "},";
+  return f.str();
 }
 
 void Player::approach(const Waypoint& w) {

@@ -118,15 +118,15 @@ def main():
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         results = list(pool.map(lambda s: run_seed(args, s), seeds))
     lines = ["# Playtest: %d seeds, goal %s" % (len(seeds), args.goal or "the staff roll"), "",
-             "| seed | result | furthest milestone | play time | defeats | battles | training | problems |",
-             "|---|---|---|---|---|---|---|---|"]
+             "| seed | result | furthest milestone | ticks | play time | defeats | battles | training | problems |",
+             "|---|---|---|---|---|---|---|---|---|"]
     ok = True
     for r in results:
         good = r.get("finished") and not r["problems"]
         ok = ok and good
-        lines.append("| [%d](seed-%d/report.md) | %s | %s | %s | %s | %s | %s | %s |" % (
+        lines.append("| [%d](seed-%d/report.md) | %s | %s | %s | %s | %s | %s | %s | %s |" % (
             r["seed"], r["seed"], "reached" if r.get("finished") else "stopped: " + r.get("reason", "?"),
-            (r.get("milestones") or ["-"])[-1], clock(r.get("clock", 0)), r.get("defeats", "-"),
+            (r.get("milestones") or ["-"])[-1], r.get("ticks", "-"), clock(r.get("clock", 0)), r.get("defeats", "-"),
             r.get("battles", "-"), clock(r.get("training", 0)), "; ".join(r["problems"]) or "-"))
     boss_rows = {}
     for r in results:

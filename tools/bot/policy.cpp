@@ -1,5 +1,11 @@
 #include "policy.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "core/encoding.h"
+#include "core/game_state.h"
+
 namespace bot {
 
 int chooseSaveSlot(const SaveSlots& saves) {
@@ -110,6 +116,52 @@ int cureFor(const Bag& bag, int ailment) {
     if (best < 0 || breadth(bag[i]) < breadth(bag[best])) best = i;
   }
   return best;
+}
+
+int bestYield(const Yields& yields, const std::vector<int>& maps) {
+  int best = -1;
+  double bestRate = 0;
+  for (int m : maps) {
+    const auto it = yields.find(m);
+    if (it == yields.end() || it->second.wins < 6) continue;
+    const double rate = it->second.perTick();
+    if (best < 0 || rate > bestRate) best = m, bestRate = rate;
+  }
+  return best;
+}
+
+QuizBook readQuizBook(std::istream& in) {
+  constexpr std::size_t kBarCharacters = 22;
+  QuizBook book;
+  std::string line;
+  for (bool first = true; std::getline(in, line); first = false) {
+    if (first && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);  // a BOM from some editor
+    if (!line.empty() && line.back() == '\r') line.pop_back();          // saved on Windows
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> cols;
+    for (std::size_t from = 0;;) {
+      const std::size_t tab = line.find('\t', from);
+      cols.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+      if (tab == std::string::npos) break;
+      from = tab + 1;
+    }
+    if (cols.size() < 3) continue;
+    std::string shown;
+    const std::vector<std::string> chars = lv::utf8Chars(cols[2]);
+    for (std::size_t k = 0; k < chars.size() && k < kBarCharacters; ++k) shown += chars[k];
+    book[cols[1]] = shown;
+  }
+  return book;
+}
+
+int quizBar(const lv::GameState& g, const QuizBook& book) {
+  const int set = std::clamp(g.quizSet, 0, 1);
+  const int q = std::clamp(g.questionIndex, 0, 199);
+  const auto it = book.find(g.questionText[q][set]);
+  if (it == book.end()) return 0;
+  for (int i = 0; i < 4; ++i)
+    if (g.answerText[std::clamp(g.answerOrder[i][0], 0, 3)][q][set] == it->second) return i;
+  return 0;
 }
 
 }  // namespace bot

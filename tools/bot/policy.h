@@ -1,9 +1,17 @@
 // The bot's choices that look at nothing but a few numbers: which save slot
-// to write and which to load, and which item in the bag mends what.
+// to write and which to load, which item in the bag mends what, which bar
+// answers the quiz, and where training pays best.
 #pragma once
 #include <array>
 #include <cstddef>
+#include <istream>
+#include <map>
 #include <string>
+#include <vector>
+
+namespace lv {
+struct GameState;
+}
 
 namespace bot {
 
@@ -41,5 +49,28 @@ int potionFor(const Bag& bag, int gap);
 // The bag slot of the cure for `ailment`: the one that cures fewest other
 // ailments (the dear ones that cure more are kept); -1 none.
 int cureFor(const Bag& bag, int ailment);
+
+// What a map gave, as a player remembers it: the ticks played there
+// (walking and random battles) and the experience the party won in them.
+struct MapYield {
+  long ticks = 0;
+  long exp = 0;
+  int wins = 0;
+  double perTick() const { return ticks > 0 ? static_cast<double>(exp) / static_cast<double>(ticks) : 0.0; }
+};
+using Yields = std::map<int, MapYield>;
+// Of `maps`, the one whose experience a tick is best, among those won on
+// six times or more (a few quick encounters on a short crossing promise
+// twice what the map gives); -1 when none was.
+int bestYield(const Yields& yields, const std::vector<int>& maps);
+
+// The quiz answers as a player who has read the question book remembers
+// them: question -> the right answer as its bar shows it. A bar holds 22
+// characters; a longer answer shows its first 22.
+using QuizBook = std::map<std::string, std::string>;
+QuizBook readQuizBook(std::istream& in);
+// The bar (0..3) that shows the answer to the question on show; 0 when the
+// book does not know it.
+int quizBar(const lv::GameState& g, const QuizBook& book);
 
 }  // namespace bot

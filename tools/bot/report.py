@@ -79,10 +79,10 @@ def report(run_dir):
             start = None
     out += ["", "## Training", ""]
     if grinds:
-        out += ["| map | from level | to level | game-clock time | ticks |", "|---|---|---|---|---|"]
+        out += ["| map | why | from level | to level | game-clock time | ticks |", "|---|---|---|---|---|---|"]
         for s, e in grinds:
-            out.append("| %d | %d | %d | %s | %d |" % (s["map"], s["levels"][0], e["levels"][0],
-                                                      clock(e["seconds"]), e["ticks"]))
+            out.append("| %d | %s | %d | %d | %s | %d |" % (s["map"], why(s), s["levels"][0], e["levels"][0],
+                                                           clock(e["seconds"]), e["ticks"]))
         out.append("")
         out.append("Training in all: %s game clock." % clock(sum(e["seconds"] for _, e in grinds)))
     else:
@@ -110,6 +110,13 @@ def report(run_dir):
                               if b["kind"] != 0 and b["result"] == "won"},
                "training": sum(e["seconds"] for _, e in grinds)}
     return summary
+
+
+def why(start):
+    """Why the training took place where it did, with that map's experience a thousand ticks."""
+    reason = start.get("why", "")
+    rate = (start.get("yields") or {}).get(str(start["map"]))
+    return "%s (%d exp a thousand ticks)" % (reason, rate[0]) if reason and rate else reason or "-"
 
 
 def main():

@@ -99,6 +99,7 @@ void planSupplies(const lv::GameState& g, int shop, int& budget, bool dear, Shop
       buy(11, 2);
       buy(12, 2);
     }
+    if (budget > 30000) buy(kWholePartyRecovery, 1);  // and, still that much to spare, the whole party's recovery
     return;
   }
   const int party = members(g);
