@@ -37,6 +37,4 @@ std::string numberText(double value) {
   return std::string(text, end);
 }
 
-void appendJsonString(std::string& out, std::string_view text) { out += jsonDump(Json(text)); }
-
 }  // namespace lv

@@ -5,7 +5,6 @@
 #pragma once
 #include <nlohmann/json.hpp>
 #include <string>
-#include <string_view>
 
 namespace lv {
 
@@ -25,7 +24,5 @@ std::string jsonObjectText(const Json& object);
 Json jsonNumber(double value);
 // The text of a number as jsonObjectText writes a member.
 std::string numberText(double value);
-// Appends `text` (UTF-8) as a JSON string literal (the bot's run log uses it).
-void appendJsonString(std::string& out, std::string_view text);
 
 }  // namespace lv

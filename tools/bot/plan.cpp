@@ -7,8 +7,10 @@
 
 namespace bot {
 
-const std::vector<Waypoint>& storyRoute() {
-  static const std::vector<Waypoint> route = {
+namespace {
+
+std::vector<Waypoint> routeOfTheStory() {
+  std::vector<Waypoint> route = {
     {1, Act::Step, 3, -1, nullptr},
     {2, Act::Step, 1, -1, nullptr},
     {3, Act::Step, 0, -1, nullptr},
@@ -150,31 +152,32 @@ const std::vector<Waypoint>& storyRoute() {
     {50, Act::Examine, 1, 3, nullptr},
     {50, Act::Step, 0, -1, nullptr},
     {53, Act::Step, 1, -1, "boss 7"},
-    // Down to the tent before the castle for a night's rest, and up again.
-    {54, Act::Step, 0, -1, nullptr},
-    {53, Act::Step, 0, -1, nullptr},
-    {50, Act::Examine, 1, 0, nullptr},
-    {50, Act::Step, 0, -1, nullptr},
-    {49, Act::Step, 0, -1, nullptr},
-    {48, Act::Step, 1, -1, nullptr},
-    {48, Act::Step, 3, -1, nullptr},
-    {49, Act::Step, 2, -1, nullptr},
-    {50, Act::Examine, 1, 3, nullptr},
-    {50, Act::Step, 0, -1, nullptr},
-    {53, Act::Step, 1, -1, nullptr},
-    {54, Act::Step, 1, -1, "boss 8"},
-    {54, Act::Step, 0, -1, nullptr},
-    {53, Act::Step, 0, -1, nullptr},
-    {50, Act::Examine, 1, 0, nullptr},
-    {50, Act::Step, 0, -1, nullptr},
-    {49, Act::Step, 0, -1, nullptr},
-    {48, Act::Step, 1, -1, nullptr},
-    {48, Act::Step, 3, -1, nullptr},
-    {49, Act::Step, 2, -1, nullptr},
-    {50, Act::Examine, 1, 4, nullptr},
-    {50, Act::Step, 0, -1, nullptr},
-    {55, Act::Step, 1, -1, "final battle"},
   };
+  // The castle has no rest of its own: down its elevator to the tent before
+  // it for a night's rest, then back up to the floor of row `floor`.
+  const auto restAtTheTent = [&route](int floor) {
+    route.insert(route.end(), {{54, Act::Step, 0, -1, nullptr},
+                               {53, Act::Step, 0, -1, nullptr},
+                               {50, Act::Examine, 1, 0, nullptr},
+                               {50, Act::Step, 0, -1, nullptr},
+                               {49, Act::Step, 0, -1, nullptr},
+                               {48, Act::Step, 1, -1, nullptr},
+                               {48, Act::Step, 3, -1, nullptr},
+                               {49, Act::Step, 2, -1, nullptr},
+                               {50, Act::Examine, 1, floor, nullptr},
+                               {50, Act::Step, 0, -1, nullptr}});
+  };
+  restAtTheTent(3);
+  route.insert(route.end(), {{53, Act::Step, 1, -1, nullptr}, {54, Act::Step, 1, -1, "boss 8"}});
+  restAtTheTent(4);
+  route.push_back({55, Act::Step, 1, -1, "final battle"});
+  return route;
+}
+
+}  // namespace
+
+const std::vector<Waypoint>& storyRoute() {
+  static const std::vector<Waypoint> route = routeOfTheStory();
   return route;
 }
 

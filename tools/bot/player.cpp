@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <sstream>
 
 #include "battle.h"
 #include "party.h"
@@ -26,7 +25,7 @@ void Player::milestone(const std::string& name) {
   char file[32];
   std::snprintf(file, sizeof file, "m%03zu.png", next_);
   const bool shot = d_.shot((out_ / file).string());
-  event("milestone", "\"name\":" + jsonText(name) + ",\"shot\":" + jsonText(shot ? file : "") + "," + partyJson(g_));
+  event("milestone", joined({{"name", name}, {"shot", shot ? file : ""}}, partyJson(g_)));
 }
 
 void Player::watchBattle() {
@@ -68,22 +67,25 @@ void Player::watchBattle() {
     y.exp += won;
     ++y.wins;
   }
-  std::ostringstream f;
-  f << "\"kind\":" << battle_.kind << ",\"battleMap\":" << battle_.map << ",\"foes\":" << jsonText(battle_.foes)
-    << ",\"turns\":" << battle_.turns << ",\"ticks\":" << d_.ticks() - battle_.startTick
-    << ",\"seconds\":" << d_.clockSeconds() - battle_.startClock << ",\"result\":\"" << result << "\",\"exp\":" << won << ","
-    << partyJson(g_);
-  event("battle", f.str());
+  event("battle", joined({{"kind", battle_.kind},
+                          {"battleMap", battle_.map},
+                          {"foes", battle_.foes},
+                          {"turns", battle_.turns},
+                          {"ticks", d_.ticks() - battle_.startTick},
+                          {"seconds", clockSpan(battle_.startClock, d_.clockSeconds())},
+                          {"result", result},
+                          {"exp", won}},
+                         partyJson(g_)));
   if (lost) {
     lastLostKind_ = battle_.kind;
-    event("defeat", "\"kind\":" + std::to_string(battle_.kind) + ",\"waypoint\":" + std::to_string(next_));
+    event("defeat", {{"kind", battle_.kind}, {"waypoint", next_}});
   }
 }
 
 int Player::play(long maxTicks, unsigned seed, const std::string& goal) {
-  event("start", "\"seed\":" + std::to_string(seed) + ",\"goal\":" + jsonText(goal) +
-                     (resumed_ ? ",\"development\":\"resumed from saves at waypoint " + std::to_string(saves_[0].waypoint) + "\"" : "") +
-                     "," + partyJson(g_));
+  lv::Json start = {{"seed", seed}, {"goal", goal}};
+  if (resumed_) start["development"] = "resumed from saves at waypoint " + std::to_string(saves_[0].waypoint);
+  event("start", joined(std::move(start), partyJson(g_)));
   goal_ = goal;
   while (!g_.quitRequested && !goalReached_) {
     if (d_.ticks() >= maxTicks) {
@@ -119,14 +121,21 @@ int Player::play(long maxTicks, unsigned seed, const std::string& goal) {
   }
   if (g_.quitRequested) milestone("staff roll");
   const bool finished = g_.quitRequested || goalReached_;
-  std::ostringstream f;
-  f << "\"finished\":" << (finished ? "true" : "false") << ",\"reason\":" << jsonText(stopReason_)
-    << ",\"waypoint\":" << next_ << ",\"waypoints\":" << route_.size() << ",\"defeats\":" << defeats_ 
-    << ",\"battles\":" << battles_ << ",\"keys\":" << d_.keyPresses() << ",\"mode\":" << mode()
-    << ",\"menu\":" << g_.menuScreen << ",\"scene\":" << g_.sceneNo << ",\"service\":" << g_.serviceNo
-    << ",\"sceneStep\":" << g_.sceneStep << ",\"x\":" << g_.playerX << ",\"y\":" << g_.playerY << ","
-    << partyJson(g_);
-  event("end", f.str());
+  event("end", joined({{"finished", finished},
+                       {"reason", stopReason_},
+                       {"waypoint", next_},
+                       {"waypoints", route_.size()},
+                       {"defeats", defeats_},
+                       {"battles", battles_},
+                       {"keys", d_.keyPresses()},
+                       {"mode", mode()},
+                       {"menu", g_.menuScreen},
+                       {"scene", g_.sceneNo},
+                       {"service", g_.serviceNo},
+                       {"sceneStep", g_.sceneStep},
+                       {"x", g_.playerX},
+                       {"y", g_.playerY}},
+                      partyJson(g_)));
   // What a replay of keys.lvs must arrive at.
   writeFinalChecks(g_, out_ / "final.lvs");
   return finished ? 0 : 3;
@@ -252,8 +261,7 @@ void Player::onMenu() {
         if (g_.whoCursor == who) {
           d_.press("Return");
           const int id = std::clamp(fromBag_.front().first, 0, 63);
-          event(g_.itemKind[id] >= 3 ? "equip" : "use", "\"item\":" + jsonText(g_.itemName[id]) + ",\"member\":" +
-                             std::to_string(who));
+          event(g_.itemKind[id] >= 3 ? "equip" : "use", {{"item", g_.itemName[id]}, {"member", who}});
           fromBag_.pop_front();
           bagPresses_ = 0;
           if (fromBag_.empty()) intent_ = Intent::None;

@@ -59,7 +59,7 @@ class Player {
   int facing() const { return static_cast<int>(g_.facing); }
 
   // --- player.cpp: the loop, the log, the menus -----------------------------
-  void event(const std::string& kind, const std::string& fields) { log_.event(kind, fields); }
+  void event(const std::string& kind, const lv::Json& fields) { log_.event(kind, fields); }
   void milestone(const std::string& name);
   void watchBattle();
   void step();
@@ -109,8 +109,8 @@ class Player {
   // gave most experience a tick since the boss before last; -1 when none
   // has been won on enough.
   int bestGround() const;
-  // "yields":{map:[experience a thousand ticks, victories],...}, for the log.
-  std::string yieldJson() const;
+  // {"yields":{map:[experience a thousand ticks, victories],...}}, for the log.
+  lv::Json yieldJson() const;
   void grindStep();
   // Training with no bed found from here.
   bool stranded() const { return grindToLevel_ > g_.level[0] && restUnknownAt_ == doors_.size() + 1; }

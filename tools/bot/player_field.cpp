@@ -1,8 +1,8 @@
 #include "player.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -83,7 +83,7 @@ void Player::onField() {
     // route where it goes on from this map.
     for (std::size_t k = next_ + 1; k < std::min(route_.size(), next_ + 6); ++k) {
       if (route_[k].map == g_.mapNo) {
-        event("skip", "\"from\":" + std::to_string(next_) + ",\"to\":" + std::to_string(k));
+        event("skip", {{"from", next_}, {"to", k}});
         next_ = k;
         return;
       }
@@ -123,7 +123,7 @@ bool Player::train() {
           (k == 0 || route_[k - 1].map != m) && --depth <= 0) {
         retreatMap_ = m;
         grindWhy_ = "retreat, map back";
-        event("retreat", "\"to\":" + std::to_string(m) + "," + yieldJson() + partyJson(g_));
+        event("retreat", joined(joined({{"to", m}}, yieldJson()), partyJson(g_)));
         break;
       }
     }
@@ -137,9 +137,8 @@ bool Player::train() {
     if (grindStartTick_ < 0) {
       grindStartTick_ = d_.ticks();
       grindStartClock_ = d_.clockSeconds();
-      event("grind start", "\"target\":" + std::to_string(grindToLevel_) + ",\"why\":" +
-                               jsonText(g_.mapNo == retreatMap_ ? grindWhy_ : "on the spot") + "," + yieldJson() +
-                               partyJson(g_));
+      const lv::Json why = {{"target", grindToLevel_}, {"why", g_.mapNo == retreatMap_ ? grindWhy_ : "on the spot"}};
+      event("grind start", joined(joined(why, yieldJson()), partyJson(g_)));
       grindSavedLevel_ = g_.level[0];
     }
     // Keep each level gained: a defeat later in the training (or on a rest
@@ -157,10 +156,8 @@ bool Player::train() {
     lossStreak_ = 0;
   }
   if (grindStartTick_ >= 0) {
-    std::ostringstream f;
-    f << "\"ticks\":" << d_.ticks() - grindStartTick_ << ",\"seconds\":" << d_.clockSeconds() - grindStartClock_
-      << "," << partyJson(g_);
-    event("grind end", f.str());
+    event("grind end", joined({{"ticks", d_.ticks() - grindStartTick_}, {"seconds", clockSpan(grindStartClock_, d_.clockSeconds())}},
+                              partyJson(g_)));
     grindStartTick_ = -1;
     grindToLevel_ = 0;
     wantSave_ = true;
@@ -190,8 +187,7 @@ bool Player::prepare(const Waypoint& w) {
           grindWhy_ = "ahead, map back";
         }
       }
-      event("prepare", "\"target\":" + std::to_string(target) + ",\"on\":" + std::to_string(retreatMap_) + "," +
-                           yieldJson() + partyJson(g_));
+      event("prepare", joined(joined({{"target", target}, {"on", retreatMap_}}, yieldJson()), partyJson(g_)));
       return true;
     }
   }
@@ -219,18 +215,12 @@ Yields Player::lateYields() const {
   return late;
 }
 
-std::string Player::yieldJson() const {
+lv::Json Player::yieldJson() const {
   // The experience a thousand ticks gave on each map won on, as the choice saw it.
-  std::ostringstream f;
-  f << "\"yields\":{";
-  bool first = true;
-  for (const auto& [m, y] : lateYields()) {
-    if (y.wins == 0) continue;
-    f << (first ? "" : ",") << "\"" << m << "\":[" << static_cast<long>(y.perTick() * 1000 + 0.5) << "," << y.wins << "]";
-    first = false;
-  }
-  f << "},";
-  return f.str();
+  lv::Json yields = lv::Json::object();
+  for (const auto& [m, y] : lateYields())
+    if (y.wins > 0) yields[std::to_string(m)] = {std::lround(y.perTick() * 1000), y.wins};
+  return {{"yields", yields}};
 }
 
 void Player::approach(const Waypoint& w) {
@@ -379,7 +369,7 @@ bool Player::breakWall(int tx, int ty) {
       d_.press(kDirKey[dir]);
       return true;
     }
-    event("wall art", "\"slot\":" + std::to_string(best) + ",\"map\":" + std::to_string(g_.mapNo));
+    event("wall art", {{"slot", best}, {"map", g_.mapNo}});
     ++wallsTried_[{g_.mapNo, best}];
     intent_ = Intent::Art;
     intentMember_ = 1;

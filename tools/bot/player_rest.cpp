@@ -1,7 +1,6 @@
 #include "player.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "party.h"
 #include "policy.h"
@@ -120,7 +119,7 @@ void Player::onRest() {
     // pick the route up at the next waypoint on a map the bot can get to.
     for (std::size_t k = next_ + 1; k < route_.size() && k < next_ + 12; ++k) {
       if (route_[k].map == g_.mapNo || hopsTo(route_[k].map) >= 0) {
-        event("skip", "\"from\":" + std::to_string(next_) + ",\"to\":" + std::to_string(k));
+        event("skip", {{"from", next_}, {"to", k}});
         next_ = k;
         return;
       }
@@ -175,7 +174,7 @@ void Player::onLoadList() {
       wallTries_.clear();
       boatCalls_.clear();
       statueTried_.clear();  // an older save may hold no statue: the shops are asked again
-      event("reload", "\"waypoint\":" + std::to_string(next_) + ",\"slot\":" + std::to_string(loadSlot_));
+      event("reload", {{"waypoint", next_}, {"slot", loadSlot_}});
       loadSlot_ = -1;
       titleDone_ = true;
     } else {
@@ -198,8 +197,7 @@ void Player::onSaveList() {
     if (loadedFrom_ >= 0) saves_[static_cast<std::size_t>(loadedFrom_)].losses = 0;
     loadedFrom_ = -1;
     wantSave_ = false;
-    event("save", "\"waypoint\":" + std::to_string(next_) + ",\"slot\":" + std::to_string(saveSlot_) +
-                      ",\"sound\":" + (slot.sound ? "true" : "false") + "," + partyJson(g_));
+    event("save", joined({{"waypoint", next_}, {"slot", saveSlot_}, {"sound", slot.sound}}, partyJson(g_)));
   } else if (intent_ == Intent::Save) {
     d_.press(g_.fileCursor > saveSlot_ ? "Up" : "Down");
   } else {

@@ -29,7 +29,7 @@ bool Player::goShopping() {
     shopSlot_ = slot;
     shopPlanned_ = false;
     soldOut_ = false;
-    event("shop", "\"slot\":" + std::to_string(slot) + "," + partyJson(g_));
+    event("shop", joined({{"slot", slot}}, partyJson(g_)));
     if (!walkToSlot(slot, false)) shopping_ = false;
     return true;
   }
@@ -70,8 +70,7 @@ void Player::onShopGoods() {
   const int before = g_.gold;
   d_.press("Return");
   if (g_.gold < before) {
-    event("buy", "\"item\":" + jsonText(g_.itemName[id]) + ",\"price\":" + std::to_string(before - g_.gold) +
-                     ",\"member\":" + std::to_string(member));
+    event("buy", {{"item", g_.itemName[id]}, {"price", before - g_.gold}, {"member", member}});
     if (member >= 0) fromBag_.emplace_back(id, member);
   }
   shoppingList_.erase(shoppingList_.begin());
@@ -105,8 +104,7 @@ void Player::onSellList() {
     const int before = g_.gold;
     d_.press("Return");
     if (g_.gold > before)
-      event("sell", "\"item\":" + jsonText(g_.itemName[std::clamp(id, 0, 63)]) + ",\"price\":" +
-                        std::to_string(g_.gold - before));
+      event("sell", {{"item", g_.itemName[std::clamp(id, 0, 63)]}, {"price", g_.gold - before}});
   }
 }
 

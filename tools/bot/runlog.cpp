@@ -1,7 +1,6 @@
 #include "runlog.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "core/game_state.h"
 #include "driver.h"
@@ -9,38 +8,32 @@
 
 namespace bot {
 
-std::string jsonText(const std::string& s) {
-  std::string out;
-  lv::appendJsonString(out, s);
-  return out;
-}
-
-std::string partyJson(const lv::GameState& g) {
-  std::ostringstream o;
+lv::Json partyJson(const lv::GameState& g) {
   const int party = std::max(1, g.partySize);
-  o << "\"map\":" << g.mapNo << ",\"gold\":" << g.gold << ",\"partySize\":" << g.partySize << ",\"levels\":[";
-  for (int m = 0; m < party; ++m) o << (m ? "," : "") << g.level[m];
-  o << "],\"hp\":[";
-  for (int m = 0; m < party; ++m) o << (m ? "," : "") << g.hp[m];
-  o << "],\"maxHp\":[";
-  for (int m = 0; m < party; ++m) o << (m ? "," : "") << g.maxHp[m];
-  o << "],\"items\":[";
-  bool first = true;
+  lv::Json levels = lv::Json::array(), hp = lv::Json::array(), maxHp = lv::Json::array(), items = lv::Json::array();
+  for (int m = 0; m < party; ++m) {
+    levels.push_back(g.level[m]);
+    hp.push_back(g.hp[m]);
+    maxHp.push_back(g.maxHp[m]);
+  }
   for (int i = 0; i < 40; ++i) {
     const int id = g.inventory[i];
-    if (id <= 0 || id > 64) continue;
-    o << (first ? "" : ",") << jsonText(g.itemName[id]);
-    first = false;
+    if (id > 0 && id <= 64) items.push_back(g.itemName[id]);
   }
-  o << "],\"statues\":" << g.goldStatues;
-  return o.str();
+  return {{"map", g.mapNo}, {"gold", g.gold},   {"partySize", g.partySize}, {"levels", levels},
+          {"hp", hp},       {"maxHp", maxHp}, {"items", items},           {"statues", g.goldStatues}};
+}
+
+lv::Json joined(lv::Json fields, const lv::Json& more) {
+  fields.update(more);
+  return fields;
 }
 
 RunLog::RunLog(const Driver& d, const std::filesystem::path& file) : d_(d), out_(file, std::ios::trunc) {}
 
-void RunLog::event(const std::string& kind, const std::string& fields) {
-  out_ << "{\"event\":" << jsonText(kind) << ",\"tick\":" << d_.ticks() << ",\"clock\":" << d_.clockSeconds()
-       << (fields.empty() ? "" : ",") << fields << "}\n";
+void RunLog::event(const std::string& kind, const lv::Json& fields) {
+  lv::Json line = {{"event", kind}, {"tick", d_.ticks()}, {"clock", d_.clockSeconds()}};
+  out_ << lv::jsonObjectText(joined(std::move(line), fields)) << "\n";
   out_.flush();
 }
 

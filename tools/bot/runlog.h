@@ -2,9 +2,12 @@
 // game clock it happened at), and final.lvs, the state a replay of the key
 // log must arrive at.
 #pragma once
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "platform/json_text.h"
 
 namespace lv {
 struct GameState;
@@ -14,17 +17,18 @@ namespace bot {
 
 class Driver;
 
-// `s` as a JSON string, quotes included.
-std::string jsonText(const std::string& s);
 // The party's fields of an event: map, gold, levels, HP, the bag, the statues.
-std::string partyJson(const lv::GameState& g);
+lv::Json partyJson(const lv::GameState& g);
+// The game-clock seconds from `from` to `to`, to the millisecond the clock keeps.
+inline double clockSpan(double from, double to) { return std::round((to - from) * 1000) / 1000; }
+// `fields` with the members of `more` after its own.
+lv::Json joined(lv::Json fields, const lv::Json& more);
 
 class RunLog {
  public:
   RunLog(const Driver& d, const std::filesystem::path& file);
-  // One line: {"event":kind,"tick":..,"clock":..,fields}; `fields` is
-  // comma-separated JSON members or empty.
-  void event(const std::string& kind, const std::string& fields);
+  // One line: {"event":kind,"tick":..,"clock":..} and the members of `fields`.
+  void event(const std::string& kind, const lv::Json& fields);
 
  private:
   const Driver& d_;
